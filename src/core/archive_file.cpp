@@ -1,0 +1,140 @@
+#include "archive_file.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <string>
+
+namespace quarvesto {
+
+namespace {
+
+// The file descriptor of one operation; closing is checked by finish().
+class OpenFile {
+ public:
+  explicit OpenFile(const std::filesystem::path& path) : path_(path) {
+    fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd_ < 0) throw IoError("cannot open archive", path_, errno);
+  }
+  ~OpenFile() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  OpenFile(const OpenFile&) = delete;
+  OpenFile& operator=(const OpenFile&) = delete;
+
+  int fd() const { return fd_; }
+  const std::filesystem::path& path() const { return path_; }
+
+  std::size_t size() const {
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0) throw IoError("cannot read archive size", path_, errno);
+    return static_cast<std::size_t>(st.st_size);
+  }
+
+  void lock() const {
+    struct flock fl {};
+    fl.l_type = F_WRLCK;
+    fl.l_whence = SEEK_SET;
+    int rc;
+    do {
+      rc = ::fcntl(fd_, F_SETLKW, &fl);
+    } while (rc != 0 && errno == EINTR);
+    if (rc != 0) throw IoError("cannot lock archive", path_, errno);
+  }
+
+  void readAt(char* data, std::size_t size, std::size_t offset) const {
+    std::size_t done = 0;
+    while (done < size) {
+      const ssize_t n = ::pread(fd_, data + done, size - done, static_cast<off_t>(offset + done));
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) throw IoError("cannot read archive", path_, errno);
+      if (n == 0) throw IoError("archive ends inside a record", path_);
+      done += static_cast<std::size_t>(n);
+    }
+  }
+
+  void writeAt(const char* data, std::size_t size, std::size_t offset) const {
+    std::size_t done = 0;
+    while (done < size) {
+      const ssize_t n = ::pwrite(fd_, data + done, size - done, static_cast<off_t>(offset + done));
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) throw IoError("cannot write archive", path_, n < 0 ? errno : EIO);
+      done += static_cast<std::size_t>(n);
+    }
+    if (::fsync(fd_) != 0) throw IoError("cannot write archive to disk", path_, errno);
+  }
+
+  // Closing releases the lock too.
+  void finish() {
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0) throw IoError("cannot close archive", path_, errno);
+  }
+
+ private:
+  std::filesystem::path path_;
+  int fd_ = -1;
+};
+
+constexpr std::size_t kBlockBytes = 1 << 20;
+
+}  // namespace
+
+ArchiveFile::ArchiveFile(std::filesystem::path path, std::size_t recordSize)
+    : path_(std::move(path)), recordSize_(recordSize) {}
+
+std::size_t ArchiveFile::count() const {
+  OpenFile file(path_);
+  const std::size_t n = file.size() / recordSize_;
+  file.finish();
+  return n;
+}
+
+std::vector<char> ArchiveFile::read(std::size_t position) const {
+  OpenFile file(path_);
+  if (position < 1 || position > file.size() / recordSize_)
+    throw IoError("record " + std::to_string(position) + " is not in archive", path_);
+  std::vector<char> bytes(recordSize_);
+  file.readAt(bytes.data(), recordSize_, (position - 1) * recordSize_);
+  file.finish();
+  return bytes;
+}
+
+void ArchiveFile::forEach(const Visitor& visit) const {
+  OpenFile file(path_);
+  const std::size_t total = file.size() / recordSize_;
+  const std::size_t perBlock = std::max<std::size_t>(1, kBlockBytes / recordSize_);
+  std::vector<char> block(perBlock * recordSize_);
+  for (std::size_t first = 0; first < total; first += perBlock) {
+    const std::size_t n = std::min(perBlock, total - first);
+    file.readAt(block.data(), n * recordSize_, first * recordSize_);
+    for (std::size_t i = 0; i < n; ++i)
+      visit(first + i + 1, std::span<const char>(block.data() + i * recordSize_, recordSize_));
+  }
+  file.finish();
+}
+
+void ArchiveFile::write(std::size_t position, std::span<const char> bytes) const {
+  if (bytes.size() != recordSize_) throw IoError("record of wrong size for archive", path_);
+  OpenFile file(path_);
+  file.lock();
+  if (position < 1 || position > file.size() / recordSize_)
+    throw IoError("record " + std::to_string(position) + " is not in archive", path_);
+  file.writeAt(bytes.data(), recordSize_, (position - 1) * recordSize_);
+  file.finish();
+}
+
+std::size_t ArchiveFile::append(std::span<const char> bytes) const {
+  if (bytes.size() != recordSize_) throw IoError("record of wrong size for archive", path_);
+  OpenFile file(path_);
+  file.lock();
+  const std::size_t position = file.size() / recordSize_ + 1;
+  file.writeAt(bytes.data(), recordSize_, (position - 1) * recordSize_);
+  file.finish();
+  return position;
+}
+
+}  // namespace quarvesto

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <span>
+#include <vector>
+
+#include "io_error.hpp"
+#include "record.hpp"
+
+namespace quarvesto {
+
+// A flat file of fixed-size records without header. Record n (1-based) starts
+// at (n - 1) * recordSize; bytes after the last whole record do not count.
+// Every operation opens the file (creating it empty when missing), works and
+// closes it again; every failure raises IoError.
+class ArchiveFile {
+ public:
+  using Visitor = std::function<void(std::size_t position, std::span<const char> bytes)>;
+
+  ArchiveFile(std::filesystem::path path, std::size_t recordSize);
+
+  const std::filesystem::path& path() const { return path_; }
+  std::size_t recordSize() const { return recordSize_; }
+
+  std::size_t count() const;
+  std::vector<char> read(std::size_t position) const;
+  // Streams records 1..count in file order, a block at a time.
+  void forEach(const Visitor& visit) const;
+  // Overwrites record `position`; on return the bytes are on disk.
+  void write(std::size_t position, std::span<const char> bytes) const;
+  // Writes after the last whole record under an advisory lock, so that two
+  // programs appending to one shared file both keep their record. Returns the
+  // new record's position; on return the bytes are on disk.
+  std::size_t append(std::span<const char> bytes) const;
+
+ private:
+  std::filesystem::path path_;
+  std::size_t recordSize_;
+};
+
+// The same file seen through a record type.
+template <class Record>
+class Archive {
+ public:
+  explicit Archive(std::filesystem::path path) : file_(std::move(path), Record::kSize) {}
+
+  const std::filesystem::path& path() const { return file_.path(); }
+  std::size_t count() const { return file_.count(); }
+  Record read(std::size_t position) const { return decodeRecord<Record>(file_.read(position)); }
+  void forEach(const std::function<void(std::size_t, const Record&)>& visit) const {
+    file_.forEach([&](std::size_t n, std::span<const char> bytes) { visit(n, decodeRecord<Record>(bytes)); });
+  }
+  void write(std::size_t position, const Record& record) const { file_.write(position, encodeRecord(record)); }
+  std::size_t append(const Record& record) const { return file_.append(encodeRecord(record)); }
+
+ private:
+  ArchiveFile file_;
+};
+
+using NoteArchive = Archive<TSchedaNota>;
+using EmployeeArchive = Archive<TSchedaDipendente>;
+
+}  // namespace quarvesto

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace quarvesto {
+
+// A plain INI file ("[Section]" then "Key=Value" lines, names may hold blanks),
+// read and written one key at a time; nothing is kept in memory between calls.
+class IniFile {
+ public:
+  explicit IniFile(std::filesystem::path path);
+
+  const std::filesystem::path& path() const { return path_; }
+
+  // A missing file, section or key reads as empty. Lines that cannot be read
+  // (a NUL byte, a section header without its ']' and the keys under it) are
+  // passed over. A file that exists but cannot be read raises IoError.
+  std::string read(std::string_view section, std::string_view key) const;
+  // Sets one key, creating file and section when needed and keeping every other
+  // section, key and comment. The file is replaced only once the new content is
+  // on disk; a file or folder that cannot be written raises IoError.
+  void write(std::string_view section, std::string_view key, std::string_view value) const;
+
+ private:
+  std::filesystem::path path_;
+};
+
+}  // namespace quarvesto

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// Text as the archives need it. Every string in the program is UTF-8; the
+// record files hold Windows-1252, one byte per character.
+namespace quarvesto::text {
+
+// UTF-8 to Windows-1252; a character the code page cannot hold becomes '?'.
+std::string toCp1252(std::string_view utf8);
+// Windows-1252 to UTF-8.
+std::string fromCp1252(std::string_view bytes);
+
+// Removes every character up to U+0020 (blanks and control characters) at both ends.
+std::string trim(std::string_view s);
+// Only a-z and A-Z change; accented letters and everything else stay.
+std::string upper(std::string_view s);
+std::string lower(std::string_view s);
+
+// Lengths, cuts and padding count characters, not bytes.
+std::size_t length(std::string_view utf8);
+std::string left(std::string_view utf8, std::size_t characters);
+// The text followed by blanks, cut to exactly `characters` characters.
+std::string padOrCut(std::string_view utf8, std::size_t characters);
+
+// One code point per call: decodes the character at `pos` and advances `pos`.
+// A malformed sequence yields U+FFFD and consumes one byte.
+char32_t nextCodePoint(std::string_view utf8, std::size_t& pos);
+void appendUtf8(std::string& out, char32_t cp);
+
+}  // namespace quarvesto::text

@@ -1,0 +1,190 @@
+#include "core/archive_file.hpp"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <set>
+
+#include "support/temp_folder.hpp"
+
+namespace quarvesto {
+namespace {
+
+using testing::ReadOnly;
+using testing::readBytes;
+using testing::TempFolder;
+using testing::writeBytes;
+
+TSchedaNota noteNumbered(const std::string& n) {
+  TSchedaNota note;
+  note.NumNota = n;
+  note.Dipendente = "Dipendente " + n;
+  return note;
+}
+
+TEST(Archive, MissingFileIsCreatedEmpty) {
+  TempFolder folder;
+  NoteArchive archive(folder / "2024.nsd");
+  EXPECT_EQ(archive.count(), 0u);
+  ASSERT_TRUE(std::filesystem::exists(folder / "2024.nsd"));
+  EXPECT_EQ(std::filesystem::file_size(folder / "2024.nsd"), 0u);
+}
+
+TEST(Archive, AppendReadAndOverwrite) {
+  TempFolder folder;
+  NoteArchive archive(folder / "2024.nsd");
+  EXPECT_EQ(archive.append(noteNumbered("1")), 1u);
+  EXPECT_EQ(archive.append(noteNumbered("2")), 2u);
+  EXPECT_EQ(archive.append(noteNumbered("3")), 3u);
+  const std::string before = readBytes(archive.path());
+
+  archive.write(2, noteNumbered("20"));
+  EXPECT_EQ(archive.read(2), noteNumbered("20"));
+  EXPECT_EQ(archive.read(3), noteNumbered("3"));
+  const std::string after = readBytes(archive.path());
+  ASSERT_EQ(after.size(), 3u * 3321);
+  EXPECT_EQ(after.substr(0, 3321), before.substr(0, 3321));
+  EXPECT_EQ(after.substr(2 * 3321), before.substr(2 * 3321));
+
+  std::vector<std::string> seen;
+  archive.forEach([&](std::size_t n, const TSchedaNota& note) { seen.push_back(std::to_string(n) + ":" + note.NumNota); });
+  EXPECT_EQ(seen, (std::vector<std::string>{"1:1", "2:20", "3:3"}));
+}
+
+TEST(Archive, TrailingBytesDoNotCountAndAreOverwritten) {
+  struct Case {
+    std::size_t recordSize;
+    std::size_t fileSize;
+    std::size_t count;
+  };
+  for (const Case c : {Case{3321, 3321 + 100, 1}, Case{3356, 6800, 2}, Case{3356, 6712, 2}}) {
+    TempFolder folder;
+    const auto path = folder / "archivio";
+    writeBytes(path, std::string(c.fileSize, '\x07'));
+    ArchiveFile file(path, c.recordSize);
+    EXPECT_EQ(file.count(), c.count);
+    const std::vector<char> record(c.recordSize, 'R');
+    EXPECT_EQ(file.append(record), c.count + 1);
+    const std::string bytes = readBytes(path);
+    EXPECT_EQ(bytes.size(), std::max(c.fileSize, (c.count + 1) * c.recordSize));
+    EXPECT_EQ(bytes.substr(c.count * c.recordSize, c.recordSize), std::string(c.recordSize, 'R'));
+    EXPECT_EQ(file.count(), c.count + 1);
+  }
+}
+
+TEST(Archive, WritingRecordThreeChangesOnlyItsBytes) {
+  TempFolder folder;
+  EmployeeArchive archive(folder / "Archivio_Dipendenti.pro");
+  for (int i = 0; i < 4; ++i) archive.append(TSchedaDipendente{});
+  TSchedaDipendente e;
+  e.Dipendente = "Nuovo";
+  EXPECT_EQ(archive.append(e), 5u);
+  const std::string before = readBytes(archive.path());
+  e.Dipendente = "Terzo";
+  archive.write(3, e);
+  const std::string after = readBytes(archive.path());
+  for (std::size_t i = 0; i < after.size(); ++i) {
+    if (i < 6712 || i > 10067) {
+      ASSERT_EQ(after[i], before[i]) << "byte " << i;
+    }
+  }
+  EXPECT_EQ(archive.read(3).Dipendente, "Terzo");
+}
+
+TEST(Archive, ReadingOutsideTheRecordsFails) {
+  TempFolder folder;
+  const auto path = folder / "2024.nsd";
+  writeBytes(path, std::string(3321 + 100, '\0'));
+  NoteArchive archive(path);
+  EXPECT_THROW(archive.read(0), IoError);
+  EXPECT_THROW(archive.read(2), IoError);
+  EXPECT_THROW(archive.write(2, TSchedaNota{}), IoError);
+  EXPECT_NO_THROW(archive.read(1));
+}
+
+TEST(Archive, MissingFolderFailsEveryOperation) {
+  TempFolder folder;
+  NoteArchive archive(folder / "nessuna" / "2024.nsd");
+  EXPECT_THROW(archive.count(), IoError);
+  EXPECT_THROW(archive.read(1), IoError);
+  EXPECT_THROW(archive.append(TSchedaNota{}), IoError);
+  EXPECT_THROW(archive.forEach([](std::size_t, const TSchedaNota&) {}), IoError);
+}
+
+TEST(Archive, ReadOnlyFolderCannotCreateTheArchive) {
+  TempFolder folder;
+  ReadOnly guard(folder.path());
+  QUARVESTO_REQUIRE_READ_ONLY(guard);
+  NoteArchive archive(folder / "2024.nsd");
+  EXPECT_THROW(archive.count(), IoError);
+  EXPECT_THROW(archive.append(TSchedaNota{}), IoError);
+  guard.restore();
+  EXPECT_FALSE(std::filesystem::exists(folder / "2024.nsd"));
+}
+
+TEST(Archive, ReadOnlyFileFailsAndKeepsItsRecords) {
+  TempFolder folder;
+  NoteArchive archive(folder / "2024.nsd");
+  archive.append(noteNumbered("1"));
+  archive.append(noteNumbered("2"));
+  const std::string before = readBytes(archive.path());
+  {
+    ReadOnly guard(archive.path());
+    QUARVESTO_REQUIRE_READ_ONLY(guard);
+    EXPECT_THROW(archive.write(1, noteNumbered("x")), IoError);
+    EXPECT_THROW(archive.append(noteNumbered("3")), IoError);
+  }
+  EXPECT_EQ(readBytes(archive.path()), before);
+}
+
+TEST(Archive, ErrorNamesWhatFailed) {
+  TempFolder folder;
+  try {
+    NoteArchive(folder / "nessuna" / "2024.nsd").count();
+    FAIL() << "no error";
+  } catch (const IoError& e) {
+    EXPECT_NE(std::string(e.what()).find("cannot open archive"), std::string::npos) << e.what();
+    EXPECT_EQ(e.path(), folder / "nessuna" / "2024.nsd");
+  }
+}
+
+TEST(Archive, StreamingVisitsEveryRecordAcrossBlocks) {
+  TempFolder folder;
+  const auto path = folder / "2024.nsd";
+  // More than one read block (1 MiB) of records, written directly.
+  const std::size_t total = 700;
+  std::string bytes;
+  for (std::size_t i = 1; i <= total; ++i) {
+    const auto rec = encodeRecord(noteNumbered(std::to_string(i)));
+    bytes.append(rec.begin(), rec.end());
+  }
+  writeBytes(path, bytes);
+  std::size_t expected = 1;
+  NoteArchive(path).forEach([&](std::size_t n, const TSchedaNota& note) {
+    ASSERT_EQ(n, expected);
+    ASSERT_EQ(note.NumNota, std::to_string(expected));
+    ++expected;
+  });
+  EXPECT_EQ(expected, total + 1);
+}
+
+TEST(Archive, TwoProgramsAppendingKeepEveryRecord) {
+  TempFolder folder;
+  NoteArchive archive(folder / "2024.nsd");
+  constexpr int kEach = 60;
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  const std::string who = child == 0 ? "figlio" : "padre";
+  for (int i = 0; i < kEach; ++i) archive.append(noteNumbered(who + std::to_string(i)));
+  if (child == 0) ::_exit(0);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_EQ(archive.count(), 2u * kEach);
+  std::set<std::string> numbers;
+  archive.forEach([&](std::size_t, const TSchedaNota& note) { numbers.insert(note.NumNota); });
+  EXPECT_EQ(numbers.size(), 2u * kEach);
+}
+
+}  // namespace
+}  // namespace quarvesto

@@ -1,0 +1,94 @@
+#include "core/ini_file.hpp"
+
+#include <gtest/gtest.h>
+
+#include "core/io_error.hpp"
+#include "core/settings.hpp"
+#include "support/temp_folder.hpp"
+
+namespace quarvesto {
+namespace {
+
+using testing::ReadOnly;
+using testing::readBytes;
+using testing::TempFolder;
+using testing::writeBytes;
+
+TEST(IniFile, MissingFileOrKeyReadsEmpty) {
+  TempFolder folder;
+  IniFile ini(folder / "Quarvesto.ini");
+  EXPECT_EQ(ini.read("Note Spese", "Ufficio Emittente"), "");
+  writeBytes(ini.path(), "[Note Spese]\nAltro=1\n");
+  EXPECT_EQ(ini.read("Note Spese", "Ufficio Emittente"), "");
+  EXPECT_EQ(ini.read("Nessuna", "Altro"), "");
+  EXPECT_EQ(ini.read("Note Spese", "Altro"), "1");
+}
+
+TEST(IniFile, NamesWithBlanksAreWrittenPlainly) {
+  TempFolder folder;
+  Settings settings{ProgramFolder(folder.path())};
+  settings.setOffice("Ufficio di Città");
+  settings.setStartNumber("100");
+  EXPECT_EQ(readBytes(folder / "Quarvesto.ini"),
+            "[Note Spese]\nUfficio Emittente=Ufficio di Città\n\n\n[Numerazione Note Spese]\nInizio=100\n");
+  EXPECT_EQ(settings.office(), "Ufficio di Città");
+  EXPECT_EQ(settings.startNumber(), "100");
+}
+
+TEST(IniFile, WritingAKeyKeepsEverythingElse) {
+  TempFolder folder;
+  IniFile ini(folder / "Quarvesto.ini");
+  writeBytes(ini.path(),
+             "; impostazioni\n[Altro]\nchiave = valore\n[Note Spese]\n; ufficio\nUfficio Emittente=Roma\n");
+  ini.write("Note Spese", "Ufficio Emittente", "Milano");
+  const std::string after = readBytes(ini.path());
+  EXPECT_NE(after.find("; impostazioni"), std::string::npos) << after;
+  EXPECT_NE(after.find("; ufficio"), std::string::npos) << after;
+  EXPECT_EQ(ini.read("Altro", "chiave"), "valore");
+  EXPECT_EQ(ini.read("Note Spese", "Ufficio Emittente"), "Milano");
+}
+
+TEST(IniFile, DamagedLinesReadEmptyNeverAsGarbage) {
+  TempFolder folder;
+  IniFile ini(folder / "Quarvesto.ini");
+  using namespace std::string_literals;
+  writeBytes(ini.path(), "[Note Spese\nUfficio Emittente=Roma\n[Numerazione Note Spese]\nInizio=5\n"
+                         "[Accesso]\nValore=A\0B\nAltro=1\n"s);
+  EXPECT_EQ(ini.read("Note Spese", "Ufficio Emittente"), "");
+  EXPECT_EQ(ini.read("Numerazione Note Spese", "Inizio"), "5");
+  EXPECT_EQ(ini.read("Accesso", "Valore"), "");
+  EXPECT_EQ(ini.read("Accesso", "Altro"), "1");
+  ini.write("Note Spese", "Ufficio Emittente", "Bari");
+  EXPECT_EQ(ini.read("Note Spese", "Ufficio Emittente"), "Bari");
+  EXPECT_EQ(ini.read("Numerazione Note Spese", "Inizio"), "5");
+}
+
+TEST(IniFile, AValueStaysOnOneLine) {
+  TempFolder folder;
+  IniFile ini(folder / "Quarvesto.ini");
+  ini.write("Note Spese", "Ufficio Emittente", "Roma\n[Accesso]\nValore=00");
+  EXPECT_EQ(ini.read("Accesso", "Valore"), "");
+}
+
+TEST(IniFile, UnwritableFileOrFolderFailsAndKeepsTheFile) {
+  TempFolder folder;
+  IniFile ini(folder / "Quarvesto.ini");
+  ini.write("Note Spese", "Ufficio Emittente", "Roma");
+  const std::string before = readBytes(ini.path());
+  {
+    ReadOnly guard(ini.path());
+    QUARVESTO_REQUIRE_READ_ONLY(guard);
+    EXPECT_THROW(ini.write("Note Spese", "Ufficio Emittente", "Milano"), IoError);
+  }
+  EXPECT_EQ(readBytes(ini.path()), before);
+  {
+    ReadOnly guard(folder.path());
+    QUARVESTO_REQUIRE_READ_ONLY(guard);
+    EXPECT_THROW(IniFile(folder / "altro.ini").write("A", "B", "C"), IoError);
+    EXPECT_THROW(ini.write("Note Spese", "Ufficio Emittente", "Milano"), IoError);
+  }
+  EXPECT_EQ(readBytes(ini.path()), before);
+}
+
+}  // namespace
+}  // namespace quarvesto
