@@ -1,0 +1,26 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Amounts of the note window: texts with a comma as decimal separator.
+namespace quarvesto::amount {
+
+// Blanks skipped at both ends, optional sign, digits, optional comma and
+// digits, optional exponent; at least one digit or the comma. A full stop or a
+// thousands separator fails. The digits give the nearest double.
+std::optional<double> parse(std::string_view text);
+// Integer part of (value x 100 + 0.5) / 100, the product and sum formed exactly.
+double roundToCents(double value);
+// General format, at most 15 significant digits, comma, no trailing zeros.
+std::string format(double value);
+// What an amount field shows after it is left: "" for blanks, "0,00" for a
+// text that does not convert, else the value with exactly two decimals.
+std::string normalise(std::string_view text);
+// The total of six amount texts ("" counts as zero), or nullopt when one of
+// them does not convert (the window then empties all six and the total).
+std::optional<std::string> total(const std::array<std::string, 6>& amounts);
+
+}  // namespace quarvesto::amount

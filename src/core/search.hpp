@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "record.hpp"
+
+namespace quarvesto {
+
+// Criteria as typed, each naming the record field it is matched against.
+using Criteria = std::vector<std::pair<std::string, std::string>>;
+
+// The multi-criteria match of the search windows. A criterion is in force when
+// its text, trimmed, is not empty; it holds when its text as typed, lower-cased
+// (a-z only), occurs in the record's field lower-cased. A record matches when
+// every criterion in force holds; with none in force every record matches.
+template <class Record>
+class RecordMatcher {
+ public:
+  // An unknown field name raises std::invalid_argument.
+  explicit RecordMatcher(const Criteria& criteria);
+  std::size_t inForce() const { return needles_.size(); }
+  bool matches(const Record& record) const;
+
+ private:
+  std::vector<std::pair<std::string Record::*, std::string>> needles_;
+};
+
+using NoteMatcher = RecordMatcher<TSchedaNota>;
+using EmployeeMatcher = RecordMatcher<TSchedaDipendente>;
+
+}  // namespace quarvesto
