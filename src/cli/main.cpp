@@ -1,1 +1,85 @@
-int main() { return 0; }
+// quarvesto-cli: the command-line companion over the archives of a program folder.
+#include <unistd.h>
+
+#include <array>
+#include <filesystem>
+#include <iostream>
+#include <string_view>
+
+#include "arguments.hpp"
+#include "cli_error.hpp"
+#include "core/crypt.hpp"
+#include "core/io_error.hpp"
+#include "help.hpp"
+#include "other_commands.hpp"
+#include "record_commands.hpp"
+
+namespace {
+
+using namespace quarvesto;
+using namespace quarvesto::cli;
+
+std::filesystem::path executableFolder() {
+  std::error_code ec;
+  const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::filesystem::current_path() : self.parent_path();
+}
+
+ProgramFolder folderOf(Arguments& args) {
+  const auto given = args.takeOption("--folder");
+  const std::filesystem::path root = given ? std::filesystem::path(*given) : executableFolder();
+  return ProgramFolder(root);
+}
+
+void requireFolder(const ProgramFolder& folder) {
+  if (!std::filesystem::is_directory(folder.root()))
+    throw CliError(kAccess, "la cartella del programma non esiste: " + folder.root().string());
+}
+
+int run(Arguments& args) {
+  const ProgramFolder folder = folderOf(args);
+  const auto command = args.takeWord();
+  if (!command) {
+    const bool help = args.takeFlag("--help");
+    std::cout << helpText("", "");
+    return help ? kOk : kUsage;
+  }
+  if (*command == "check") return runCheck(args, std::cout);
+  if (*command == "amount") return runAmount(args, std::cout);
+  using FolderCommand = int (*)(const ProgramFolder&, Arguments&, std::ostream&);
+  constexpr std::array<std::pair<std::string_view, FolderCommand>, 3> kFolderCommands = {{
+      {"notes", runNotes},
+      {"employees", runEmployees},
+      {"verify", runVerify},
+  }};
+  for (const auto& [name, runCommand] : kFolderCommands) {
+    if (name != *command) continue;
+    if (!args.contains("--help")) requireFolder(folder);
+    return runCommand(folder, args, std::cout);
+  }
+  throw usageError("comando sconosciuto: " + *command);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::ios::sync_with_stdio(false);
+  Arguments args(std::vector<std::string>(argv + 1, argv + argc));
+  try {
+    const int code = run(args);
+    std::cout.flush();
+    return code;
+  } catch (const CliError& e) {
+    std::cout.flush();
+    std::cerr << "quarvesto-cli: " << e.what() << '\n';
+    return e.code();
+  } catch (const IoError& e) {
+    std::cout.flush();
+    std::cerr << "quarvesto-cli: archivio non accessibile: " << e.what() << '\n';
+    return kAccess;
+  } catch (const std::filesystem::filesystem_error& e) {
+    std::cout.flush();
+    std::cerr << "quarvesto-cli: cartella non accessibile: " << e.what() << '\n';
+    return kAccess;
+  }
+}

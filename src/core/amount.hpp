@@ -13,8 +13,11 @@ namespace quarvesto::amount {
 // thousands separator fails. The digits give the nearest double.
 std::optional<double> parse(std::string_view text);
 // Integer part of (value x 100 + 0.5) / 100, the product and sum formed exactly.
+// Below zero the rule is mirrored, -roundToCents(-value): halves go away from zero.
 double roundToCents(double value);
-// General format, at most 15 significant digits, comma, no trailing zeros.
+// General format, at most 15 significant digits, comma, no trailing zeros,
+// never an exponent; zero of either sign is "0". A value that is not finite
+// gives "INF", "-INF" or "NAN", which parse rejects.
 std::string format(double value);
 // What an amount field shows after it is left: "" for blanks, "0,00" for a
 // text that does not convert, else the value with exactly two decimals.

@@ -17,7 +17,7 @@ class OpenFile {
  public:
   explicit OpenFile(const std::filesystem::path& path) : path_(path) {
     fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (fd_ < 0) throw IoError("cannot open archive", path_, errno);
+    if (fd_ < 0) throw IoError("impossibile aprire l'archivio", path_, errno);
   }
   ~OpenFile() {
     if (fd_ >= 0) ::close(fd_);
@@ -30,7 +30,7 @@ class OpenFile {
 
   std::size_t size() const {
     struct stat st {};
-    if (::fstat(fd_, &st) != 0) throw IoError("cannot read archive size", path_, errno);
+    if (::fstat(fd_, &st) != 0) throw IoError("impossibile leggere la dimensione dell'archivio", path_, errno);
     return static_cast<std::size_t>(st.st_size);
   }
 
@@ -42,7 +42,7 @@ class OpenFile {
     do {
       rc = ::fcntl(fd_, F_SETLKW, &fl);
     } while (rc != 0 && errno == EINTR);
-    if (rc != 0) throw IoError("cannot lock archive", path_, errno);
+    if (rc != 0) throw IoError("impossibile bloccare l'archivio", path_, errno);
   }
 
   void readAt(char* data, std::size_t size, std::size_t offset) const {
@@ -50,8 +50,8 @@ class OpenFile {
     while (done < size) {
       const ssize_t n = ::pread(fd_, data + done, size - done, static_cast<off_t>(offset + done));
       if (n < 0 && errno == EINTR) continue;
-      if (n < 0) throw IoError("cannot read archive", path_, errno);
-      if (n == 0) throw IoError("archive ends inside a record", path_);
+      if (n < 0) throw IoError("impossibile leggere l'archivio", path_, errno);
+      if (n == 0) throw IoError("l'archivio finisce dentro una scheda", path_);
       done += static_cast<std::size_t>(n);
     }
   }
@@ -61,17 +61,17 @@ class OpenFile {
     while (done < size) {
       const ssize_t n = ::pwrite(fd_, data + done, size - done, static_cast<off_t>(offset + done));
       if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) throw IoError("cannot write archive", path_, n < 0 ? errno : EIO);
+      if (n <= 0) throw IoError("impossibile scrivere l'archivio", path_, n < 0 ? errno : EIO);
       done += static_cast<std::size_t>(n);
     }
-    if (::fsync(fd_) != 0) throw IoError("cannot write archive to disk", path_, errno);
+    if (::fsync(fd_) != 0) throw IoError("impossibile scrivere l'archivio sul disco", path_, errno);
   }
 
   // Closing releases the lock too.
   void finish() {
     const int fd = fd_;
     fd_ = -1;
-    if (::close(fd) != 0) throw IoError("cannot close archive", path_, errno);
+    if (::close(fd) != 0) throw IoError("impossibile chiudere l'archivio", path_, errno);
   }
 
  private:
@@ -96,7 +96,7 @@ std::size_t ArchiveFile::count() const {
 std::vector<char> ArchiveFile::read(std::size_t position) const {
   OpenFile file(path_);
   if (position < 1 || position > file.size() / recordSize_)
-    throw IoError("record " + std::to_string(position) + " is not in archive", path_);
+    throw IoError("la scheda " + std::to_string(position) + " non è in archivio", path_);
   std::vector<char> bytes(recordSize_);
   file.readAt(bytes.data(), recordSize_, (position - 1) * recordSize_);
   file.finish();
@@ -118,21 +118,26 @@ void ArchiveFile::forEach(const Visitor& visit) const {
 }
 
 void ArchiveFile::write(std::size_t position, std::span<const char> bytes) const {
-  if (bytes.size() != recordSize_) throw IoError("record of wrong size for archive", path_);
+  if (bytes.size() != recordSize_) throw IoError("scheda di dimensione errata per l'archivio", path_);
   OpenFile file(path_);
   file.lock();
   if (position < 1 || position > file.size() / recordSize_)
-    throw IoError("record " + std::to_string(position) + " is not in archive", path_);
+    throw IoError("la scheda " + std::to_string(position) + " non è in archivio", path_);
   file.writeAt(bytes.data(), recordSize_, (position - 1) * recordSize_);
   file.finish();
 }
 
 std::size_t ArchiveFile::append(std::span<const char> bytes) const {
-  if (bytes.size() != recordSize_) throw IoError("record of wrong size for archive", path_);
+  if (bytes.size() != recordSize_) throw IoError("scheda di dimensione errata per l'archivio", path_);
+  return appendAll(bytes);
+}
+
+std::size_t ArchiveFile::appendAll(std::span<const char> bytes) const {
+  if (bytes.size() % recordSize_ != 0) throw IoError("scheda di dimensione errata per l'archivio", path_);
   OpenFile file(path_);
   file.lock();
   const std::size_t position = file.size() / recordSize_ + 1;
-  file.writeAt(bytes.data(), recordSize_, (position - 1) * recordSize_);
+  file.writeAt(bytes.data(), bytes.size(), (position - 1) * recordSize_);
   file.finish();
   return position;
 }

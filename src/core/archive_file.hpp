@@ -34,6 +34,9 @@ class ArchiveFile {
   // programs appending to one shared file both keep their record. Returns the
   // new record's position; on return the bytes are on disk.
   std::size_t append(std::span<const char> bytes) const;
+  // Appends several records (their bytes one after another) under one lock and
+  // one flush to disk. Returns the position of the first.
+  std::size_t appendAll(std::span<const char> bytes) const;
 
  private:
   std::filesystem::path path_;
@@ -54,6 +57,15 @@ class Archive {
   }
   void write(std::size_t position, const Record& record) const { file_.write(position, encodeRecord(record)); }
   std::size_t append(const Record& record) const { return file_.append(encodeRecord(record)); }
+  std::size_t appendAll(const std::vector<Record>& records) const {
+    std::vector<char> bytes;
+    bytes.reserve(records.size() * Record::kSize);
+    for (const auto& record : records) {
+      const auto one = encodeRecord(record);
+      bytes.insert(bytes.end(), one.begin(), one.end());
+    }
+    return file_.appendAll(bytes);
+  }
 
  private:
   ArchiveFile file_;

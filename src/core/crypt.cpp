@@ -45,7 +45,7 @@ std::string decode(std::string_view scrambled) {
   for (std::size_t i = 0; i + 1 < scrambled.size(); i += 2) {
     const int high = hexValue(scrambled[i]);
     const int low = hexValue(scrambled[i + 1]);
-    if (high < 0 || low < 0) throw DecodeError("stored password is not hexadecimal");
+    if (high < 0 || low < 0) throw DecodeError("la password memorizzata non è esadecimale");
     const auto c = static_cast<std::uint8_t>(high * 16 + low);
     text::appendUtf8(out, static_cast<char32_t>(c ^ (key >> 8)));
     key = nextKey(key, c);

@@ -21,15 +21,17 @@ bool readWholeFile(const std::filesystem::path& path, std::string& content) {
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) return false;
   std::ifstream in(path, std::ios::binary);
-  if (!in) throw IoError("cannot read settings file", path, errno);
+  if (!in) throw IoError("impossibile leggere il file", path, errno);
   std::ostringstream buffer;
   buffer << in.rdbuf();
-  if (in.bad()) throw IoError("cannot read settings file", path, errno);
+  if (in.bad()) throw IoError("impossibile leggere il file", path, errno);
   content = buffer.str();
   return true;
 }
 
-bool isSectionStart(const std::string& trimmed) { return !trimmed.empty() && trimmed.front() == '['; }
+bool isSectionStart(const std::string& trimmed) {
+  return !trimmed.empty() && trimmed.front() == '[';
+}
 
 // Keeps only the lines the INI parser reads correctly, so that a damaged file
 // gives empty values instead of sections made of several lines.
@@ -75,13 +77,13 @@ void writeFileDurably(const std::filesystem::path& path, const std::string& cont
   // replacement below would be allowed by the folder.
   if (::access(path.c_str(), F_OK) == 0) {
     const int probe = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
-    if (probe < 0) throw IoError("cannot write settings file", path, errno);
+    if (probe < 0) throw IoError("impossibile scrivere il file", path, errno);
     ::close(probe);
   }
   std::filesystem::path temporary = path;
   temporary += ".tmp" + std::to_string(::getpid());
   const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) throw IoError("cannot write settings file", path, errno);
+  if (fd < 0) throw IoError("impossibile scrivere il file", path, errno);
   std::size_t done = 0;
   while (done < content.size()) {
     const ssize_t n = ::write(fd, content.data() + done, content.size() - done);
@@ -90,14 +92,14 @@ void writeFileDurably(const std::filesystem::path& path, const std::string& cont
       const int error = errno;
       ::close(fd);
       ::unlink(temporary.c_str());
-      throw IoError("cannot write settings file", path, error);
+      throw IoError("impossibile scrivere il file", path, error);
     }
     done += static_cast<std::size_t>(n);
   }
   if (::fsync(fd) != 0 || ::close(fd) != 0 || ::rename(temporary.c_str(), path.c_str()) != 0) {
     const int error = errno;
     ::unlink(temporary.c_str());
-    throw IoError("cannot write settings file", path, error);
+    throw IoError("impossibile scrivere il file", path, error);
   }
 }
 
@@ -120,9 +122,9 @@ void IniFile::write(std::string_view section, std::string_view key, std::string_
   CSimpleIniA ini;
   loadInto(ini, content);
   if (ini.SetValue(std::string(section).c_str(), std::string(key).c_str(), singleLine(value).c_str()) < 0)
-    throw IoError("cannot set settings key", path_);
+    throw IoError("impossibile impostare la chiave", path_);
   std::string updated;
-  if (ini.Save(updated) < 0) throw IoError("cannot write settings file", path_);
+  if (ini.Save(updated) < 0) throw IoError("impossibile scrivere il file", path_);
   writeFileDurably(path_, updated);
 }
 

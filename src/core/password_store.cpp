@@ -5,7 +5,9 @@
 
 namespace quarvesto {
 
-std::string PasswordStore::read() const { return crypt::decode(file_.read(kSection, kKey)); }
+std::string PasswordStore::read() const {
+  return crypt::decode(file_.read(kSection, kKey));
+}
 
 void PasswordStore::write(std::string_view password) const {
   file_.write(kSection, kKey, text::trim(crypt::encode(password)));

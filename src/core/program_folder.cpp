@@ -8,4 +8,8 @@ std::filesystem::path ProgramFolder::noteArchive(std::string_view year) const {
   return root_ / (std::string(year) + ".nsd");
 }
 
+std::filesystem::path ProgramFolder::photoFile(std::size_t position) const {
+  return photosFolder() / ("Scheda_Dipendente_" + std::to_string(position) + ".jpg");
+}
+
 }  // namespace quarvesto

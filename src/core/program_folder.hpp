@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string_view>
 
@@ -20,6 +21,8 @@ class ProgramFolder {
   std::filesystem::path passwordStore() const { return root_ / "unins000.dll"; }
   std::filesystem::path exportFile() const { return root_ / "Note_Spese.xls"; }
   std::filesystem::path photosFolder() const { return root_ / "Anagrafica"; }
+  // The photo of employee record n: Anagrafica/Scheda_Dipendente_<n>.jpg.
+  std::filesystem::path photoFile(std::size_t position) const;
   std::filesystem::path attachmentsFolder() const { return root_ / "Documenti_Allegati"; }
   std::filesystem::path guide() const { return root_ / "Guida.pdf"; }
 

@@ -12,7 +12,8 @@ int main(int argc, char** argv) {
   }
   try {
     // Stored as the login window compares it: trimmed and upper-case.
-    quarvesto::PasswordStore(quarvesto::ProgramFolder(argv[1])).write(quarvesto::text::upper(quarvesto::text::trim(argv[2])));
+    quarvesto::PasswordStore(quarvesto::ProgramFolder(argv[1]))
+        .write(quarvesto::text::upper(quarvesto::text::trim(argv[2])));
   } catch (const quarvesto::IoError& e) {
     std::cerr << e.what() << '\n';
     return 1;

@@ -1,18 +1,17 @@
-#include "core/archive_file.hpp"
-
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <set>
 
+#include "core/archive_file.hpp"
 #include "support/temp_folder.hpp"
 
 namespace quarvesto {
 namespace {
 
-using testing::ReadOnly;
 using testing::readBytes;
+using testing::ReadOnly;
 using testing::TempFolder;
 using testing::writeBytes;
 
@@ -48,8 +47,20 @@ TEST(Archive, AppendReadAndOverwrite) {
   EXPECT_EQ(after.substr(2 * 3321), before.substr(2 * 3321));
 
   std::vector<std::string> seen;
-  archive.forEach([&](std::size_t n, const TSchedaNota& note) { seen.push_back(std::to_string(n) + ":" + note.NumNota); });
+  archive.forEach(
+      [&](std::size_t n, const TSchedaNota& note) { seen.push_back(std::to_string(n) + ":" + note.NumNota); });
   EXPECT_EQ(seen, (std::vector<std::string>{"1:1", "2:20", "3:3"}));
+}
+
+TEST(Archive, AppendAllWritesEveryRecordAfterTheLast) {
+  TempFolder folder;
+  NoteArchive archive(folder / "2024.nsd");
+  archive.append(noteNumbered("1"));
+  EXPECT_EQ(archive.appendAll({noteNumbered("2"), noteNumbered("3")}), 2u);
+  EXPECT_EQ(archive.count(), 3u);
+  EXPECT_EQ(archive.read(3), noteNumbered("3"));
+  EXPECT_EQ(archive.appendAll({}), 4u);
+  EXPECT_EQ(archive.count(), 3u);
 }
 
 TEST(Archive, TrailingBytesDoNotCountAndAreOverwritten) {
@@ -144,7 +155,7 @@ TEST(Archive, ErrorNamesWhatFailed) {
     NoteArchive(folder / "nessuna" / "2024.nsd").count();
     FAIL() << "no error";
   } catch (const IoError& e) {
-    EXPECT_NE(std::string(e.what()).find("cannot open archive"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("impossibile aprire l'archivio"), std::string::npos) << e.what();
     EXPECT_EQ(e.path(), folder / "nessuna" / "2024.nsd");
   }
 }

@@ -10,8 +10,8 @@
 namespace quarvesto {
 namespace {
 
-using testing::ReadOnly;
 using testing::readBytes;
+using testing::ReadOnly;
 using testing::TempFolder;
 using testing::writeBytes;
 

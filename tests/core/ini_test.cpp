@@ -1,7 +1,6 @@
-#include "core/ini_file.hpp"
-
 #include <gtest/gtest.h>
 
+#include "core/ini_file.hpp"
 #include "core/io_error.hpp"
 #include "core/settings.hpp"
 #include "support/temp_folder.hpp"
@@ -9,8 +8,8 @@
 namespace quarvesto {
 namespace {
 
-using testing::ReadOnly;
 using testing::readBytes;
+using testing::ReadOnly;
 using testing::TempFolder;
 using testing::writeBytes;
 
@@ -38,8 +37,7 @@ TEST(IniFile, NamesWithBlanksAreWrittenPlainly) {
 TEST(IniFile, WritingAKeyKeepsEverythingElse) {
   TempFolder folder;
   IniFile ini(folder / "Quarvesto.ini");
-  writeBytes(ini.path(),
-             "; impostazioni\n[Altro]\nchiave = valore\n[Note Spese]\n; ufficio\nUfficio Emittente=Roma\n");
+  writeBytes(ini.path(), "; impostazioni\n[Altro]\nchiave = valore\n[Note Spese]\n; ufficio\nUfficio Emittente=Roma\n");
   ini.write("Note Spese", "Ufficio Emittente", "Milano");
   const std::string after = readBytes(ini.path());
   EXPECT_NE(after.find("; impostazioni"), std::string::npos) << after;
@@ -52,8 +50,9 @@ TEST(IniFile, DamagedLinesReadEmptyNeverAsGarbage) {
   TempFolder folder;
   IniFile ini(folder / "Quarvesto.ini");
   using namespace std::string_literals;
-  writeBytes(ini.path(), "[Note Spese\nUfficio Emittente=Roma\n[Numerazione Note Spese]\nInizio=5\n"
-                         "[Accesso]\nValore=A\0B\nAltro=1\n"s);
+  writeBytes(ini.path(),
+             "[Note Spese\nUfficio Emittente=Roma\n[Numerazione Note Spese]\nInizio=5\n"
+             "[Accesso]\nValore=A\0B\nAltro=1\n"s);
   EXPECT_EQ(ini.read("Note Spese", "Ufficio Emittente"), "");
   EXPECT_EQ(ini.read("Numerazione Note Spese", "Inizio"), "5");
   EXPECT_EQ(ini.read("Accesso", "Valore"), "");

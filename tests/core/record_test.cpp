@@ -28,7 +28,9 @@ void put(std::string& image, std::size_t offset, const std::string& bytes) {
   image.replace(offset + 1, bytes.size(), bytes);
 }
 
-std::string asString(const std::vector<char>& v) { return std::string(v.begin(), v.end()); }
+std::string asString(const std::vector<char>& v) {
+  return std::string(v.begin(), v.end());
+}
 
 TEST(RecordLayout, NoteIsWrittenByteForByte) {
   TSchedaNota note;

@@ -15,12 +15,17 @@ TEST(CodePage, EncodesOneBytePerCharacter) {
       {"abc", "abc"},
       {"€", "\x80"},
       {"àèéìòù", "\xE0\xE8\xE9\xEC\xF2\xF9"},
-      {"Città €5", "Citt\xE0 \x80" "5"},
+      {"Città €5",
+       "Citt\xE0 \x80"
+       "5"},
       {"‘’“”–—…", "\x91\x92\x93\x94\x96\x97\x85"},
       {"中", "?"},
       {"a😀b", "a?b"},
       {"Ω≠", "??"},
-      {std::string("\xFF" "x", 2), "?x"},  // malformed UTF-8
+      {std::string("\xFF"
+                   "x",
+                   2),
+       "?x"},  // malformed UTF-8
   };
   for (const auto& c : cases) EXPECT_EQ(toCp1252(c.utf8), c.bytes) << c.utf8;
 }

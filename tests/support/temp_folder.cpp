@@ -54,14 +54,17 @@ void writeBytes(const std::filesystem::path& path, const std::string& bytes) {
 
 ReadOnly::ReadOnly(std::filesystem::path path) : path_(std::move(path)) {
   previous_ = std::filesystem::status(path_).permissions();
-  std::filesystem::permissions(path_, std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
-                                          std::filesystem::perms::others_write,
-                               std::filesystem::perm_options::remove);
+  std::filesystem::permissions(
+      path_,
+      std::filesystem::perms::owner_write | std::filesystem::perms::group_write | std::filesystem::perms::others_write,
+      std::filesystem::perm_options::remove);
   if (::geteuid() == 0) immutable_ = setImmutable(path_, true);
   active_ = ::geteuid() != 0 || immutable_;
 }
 
-ReadOnly::~ReadOnly() { restore(); }
+ReadOnly::~ReadOnly() {
+  restore();
+}
 
 void ReadOnly::restore() {
   if (immutable_) setImmutable(path_, false);

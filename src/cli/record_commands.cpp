@@ -1,0 +1,279 @@
+#include "record_commands.hpp"
+
+#include <algorithm>
+#include <array>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+#include <string_view>
+#include <vector>
+
+#include "cli_error.hpp"
+#include "core/archive_file.hpp"
+#include "core/list_line.hpp"
+#include "core/search.hpp"
+#include "core/spreadsheet_export.hpp"
+#include "help.hpp"
+#include "record_json.hpp"
+
+namespace quarvesto::cli {
+
+namespace {
+
+// What differs between the two archives.
+struct NotesKind {
+  using Record = TSchedaNota;
+  static constexpr std::string_view kFamily = "notes";
+  static constexpr std::array<std::string_view, 10> kCriteria = {"NumNota",    "Data",       "DataPar", "DataRie",
+                                                                 "Dipendente", "TelCel",     "Scopo",   "Destinazione",
+                                                                 "Itinerario", "Annotazioni"};
+  // The note lists keep the order of the file.
+  static constexpr bool kSorted = false;
+  static constexpr bool kHasOpenNotes = true;
+  static std::string line(const Record& r) { return noteListLine(r); }
+  static bool isOpen(const Record& r) { return isOpenNote(r); }
+};
+
+struct EmployeesKind {
+  using Record = TSchedaDipendente;
+  static constexpr std::string_view kFamily = "employees";
+  static constexpr std::array<std::string_view, 10> kCriteria = {
+      "Dipendente",    "DataNasc",  "Cittadinanza", "LuogoNasc", "CodFisc",
+      "Disponibilita", "Qualifica", "Reparto",      "Mansioni",  "Note"};
+  // The employee list stands in the order of its lines.
+  static constexpr bool kSorted = true;
+  static constexpr bool kHasOpenNotes = false;
+  static std::string line(const Record& r) { return employeeListLine(r); }
+  static bool isOpen(const Record&) { return true; }
+};
+
+std::string checkedYear(const std::string& year) {
+  const bool fourDigits =
+      year.size() == 4 && std::all_of(year.begin(), year.end(), [](char c) { return c >= '0' && c <= '9'; });
+  if (!fourDigits) throw usageError("anno non valido: " + year + " (servono quattro cifre)");
+  return year;
+}
+
+std::size_t checkedPosition(const std::string& word) {
+  const bool digits = !word.empty() && word.size() <= 9 &&
+                      std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; });
+  if (!digits || std::stoul(word) == 0) throw usageError("numero di scheda non valido: " + word);
+  return std::stoul(word);
+}
+
+// Reading commands never create an archive: a missing one has no records.
+template <class Record>
+void forEachRecord(const Archive<Record>& archive, const std::function<void(std::size_t, const Record&)>& visit) {
+  if (std::filesystem::exists(archive.path())) archive.forEach(visit);
+}
+
+template <class Record>
+std::size_t countRecords(const Archive<Record>& archive) {
+  return std::filesystem::exists(archive.path()) ? archive.count() : 0;
+}
+
+// Prints records as list lines or as a JSON array, in the order of the kind.
+template <class Kind>
+class RecordPrinter {
+ public:
+  RecordPrinter(std::ostream& out, bool json) : out_(out), json_(json) {
+    if (json_) out_ << '[';
+  }
+
+  void add(std::size_t position, const typename Kind::Record& record) {
+    if constexpr (Kind::kSorted) {
+      held_.push_back({Kind::line(record), position, json_ ? record : typename Kind::Record{}});
+    } else {
+      print(Kind::line(record), position, record);
+    }
+  }
+
+  void finish() {
+    if constexpr (Kind::kSorted) {
+      std::stable_sort(held_.begin(), held_.end(),
+                       [](const Held& a, const Held& b) { return employeeLineLess(a.line, b.line); });
+      for (const auto& h : held_) print(h.line, h.position, h.record);
+    }
+    if (json_) out_ << (printed_ ? "\n]\n" : "]\n");
+  }
+
+ private:
+  struct Held {
+    std::string line;
+    std::size_t position;
+    typename Kind::Record record;
+  };
+
+  void print(const std::string& line, std::size_t position, const typename Kind::Record& record) {
+    if (json_) {
+      out_ << (printed_ ? ",\n" : "\n") << recordToJson(record, position).dump(-1, ' ', false);
+    } else {
+      out_ << line << '\n';
+    }
+    ++printed_;
+  }
+
+  std::ostream& out_;
+  bool json_;
+  std::size_t printed_ = 0;
+  std::vector<Held> held_;
+};
+
+// Names the archive a command works on: the notes take the year from the
+// words left after the options, the employee register needs none.
+template <class Kind>
+using ArchiveSource = std::function<Archive<typename Kind::Record>(Arguments&)>;
+
+template <class Kind>
+int count(const ArchiveSource<Kind>& source, Arguments& args, std::ostream& out) {
+  const auto archive = source(args);
+  args.expectNoMore();
+  out << countRecords(archive) << '\n';
+  return kOk;
+}
+
+template <class Kind>
+int show(const ArchiveSource<Kind>& source, Arguments& args, std::ostream& out) {
+  const bool json = args.takeFlag("--json");
+  const auto archive = source(args);
+  const std::size_t position = checkedPosition(args.requireWord("il numero della scheda"));
+  args.expectNoMore();
+  if (position > countRecords(archive))
+    throw usageError("la scheda " + std::to_string(position) + " non è in archivio");
+  const auto record = archive.read(position);
+  if (json) {
+    out << recordToJson(record, position).dump(2, ' ', false) << '\n';
+  } else {
+    out << kPositionKey << ": " << position << '\n';
+    for (const auto& f : Kind::Record::kFields) out << f.name << ": " << record.*(f.member) << '\n';
+  }
+  return kOk;
+}
+
+template <class Kind>
+int list(const ArchiveSource<Kind>& source, Arguments& args, std::ostream& out) {
+  const bool json = args.takeFlag("--json");
+  const bool openOnly = Kind::kHasOpenNotes && args.takeFlag("--open");
+  const auto archive = source(args);
+  args.expectNoMore();
+  RecordPrinter<Kind> printer(out, json);
+  forEachRecord<typename Kind::Record>(archive, [&](std::size_t n, const typename Kind::Record& r) {
+    if (!openOnly || Kind::isOpen(r)) printer.add(n, r);
+  });
+  printer.finish();
+  return kOk;
+}
+
+template <class Kind>
+int search(const ArchiveSource<Kind>& source, Arguments& args, std::ostream& out) {
+  Criteria criteria;
+  for (const auto name : Kind::kCriteria) {
+    if (auto text = args.takeOption("--" + std::string(name))) criteria.emplace_back(std::string(name), *text);
+  }
+  const bool json = args.takeFlag("--json");
+  const auto archive = source(args);
+  args.expectNoMore();
+  const RecordMatcher<typename Kind::Record> matcher(criteria);
+  RecordPrinter<Kind> printer(out, json);
+  forEachRecord<typename Kind::Record>(archive, [&](std::size_t n, const typename Kind::Record& r) {
+    if (matcher.matches(r)) printer.add(n, r);
+  });
+  printer.finish();
+  return kOk;
+}
+
+std::string readDocument(const std::optional<std::string>& source) {
+  if (!source || *source == "-") {
+    return std::string(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+  }
+  std::ifstream in(*source, std::ios::binary);
+  if (!in) throw usageError("impossibile leggere il file " + *source);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+template <class Kind>
+int add(const ArchiveSource<Kind>& source, Arguments& args, std::ostream& out) {
+  const auto archive = source(args);
+  const auto file = args.takeWord();
+  args.expectNoMore();
+  nlohmann::json document;
+  try {
+    document = nlohmann::json::parse(readDocument(file));
+  } catch (const nlohmann::json::parse_error& e) {
+    // nlohmann's text starts with its own exception tag, "[json.exception...] ".
+    const std::string what = e.what();
+    throw usageError("JSON non valido: " + what.substr(what.find("] ") == std::string::npos ? 0 : what.find("] ") + 2));
+  }
+  if (!document.is_array()) throw usageError("JSON non valido: serve un elenco di schede [ {...}, ... ]");
+  std::vector<typename Kind::Record> records;
+  for (std::size_t i = 0; i < document.size(); ++i)
+    records.push_back(recordFromJson<typename Kind::Record>(document[i], i));
+  document = nullptr;
+  // Batches share one lock and one flush to disk.
+  constexpr std::size_t kBatch = 1000;
+  for (std::size_t first = 0; first < records.size(); first += kBatch) {
+    const auto last = std::min(records.size(), first + kBatch);
+    const std::vector<typename Kind::Record> batch(records.begin() + first, records.begin() + last);
+    const std::size_t position = archive.appendAll(batch);
+    for (std::size_t i = 0; i < batch.size(); ++i) out << position + i << '\n';
+  }
+  return kOk;
+}
+
+int exportNotes(const ProgramFolder& folder, const ArchiveSource<NotesKind>& source, Arguments& args, std::ostream&) {
+  const auto target = args.takeOption("--out");
+  const auto archive = source(args);
+  args.expectNoMore();
+  std::vector<ExportRow> rows;
+  forEachRecord<TSchedaNota>(archive, [&](std::size_t, const TSchedaNota& r) { rows.push_back(exportRowOf(r)); });
+  // The export window shows ten empty rows for an empty archive, and writes them.
+  if (rows.empty()) rows.resize(10);
+  writeSpreadsheet(target ? std::filesystem::path(*target) : folder.exportFile(), rows);
+  return kOk;
+}
+
+template <class Kind>
+using Command = std::function<int(const ArchiveSource<Kind>&, Arguments&, std::ostream&)>;
+
+template <class Kind>
+int runFamily(const ArchiveSource<Kind>& source, std::vector<std::pair<std::string_view, Command<Kind>>> commands,
+              Arguments& args, std::ostream& out) {
+  const bool help = args.takeFlag("--help");
+  const auto verb = args.takeWord();
+  if (!verb || help) {
+    out << helpText(Kind::kFamily, verb.value_or(""));
+    return verb || help ? kOk : kUsage;
+  }
+  for (const auto& [name, command] : commands)
+    if (name == *verb) return command(source, args, out);
+  throw usageError("comando sconosciuto: " + std::string(Kind::kFamily) + " " + *verb);
+}
+
+template <class Kind>
+std::vector<std::pair<std::string_view, Command<Kind>>> commonCommands() {
+  return {
+      {"count", count<Kind>}, {"show", show<Kind>}, {"list", list<Kind>}, {"search", search<Kind>}, {"add", add<Kind>}};
+}
+
+}  // namespace
+
+int runNotes(const ProgramFolder& folder, Arguments& args, std::ostream& out) {
+  const ArchiveSource<NotesKind> source = [&](Arguments& a) {
+    return NoteArchive(folder.noteArchive(checkedYear(a.requireWord("l'anno"))));
+  };
+  auto commands = commonCommands<NotesKind>();
+  commands.emplace_back("export", [&](const ArchiveSource<NotesKind>& s, Arguments& a, std::ostream& o) {
+    return exportNotes(folder, s, a, o);
+  });
+  return runFamily<NotesKind>(source, commands, args, out);
+}
+
+int runEmployees(const ProgramFolder& folder, Arguments& args, std::ostream& out) {
+  const ArchiveSource<EmployeesKind> source = [&](Arguments&) { return EmployeeArchive(folder.employeeArchive()); };
+  return runFamily<EmployeesKind>(source, commonCommands<EmployeesKind>(), args, out);
+}
+
+}  // namespace quarvesto::cli

@@ -1,0 +1,100 @@
+#include "list_line.hpp"
+
+#include <algorithm>
+#include <array>
+
+#include "text.hpp"
+
+namespace quarvesto {
+
+namespace {
+
+// One piece of a list line: a fixed caption, then a field trimmed and padded
+// or cut to `width` characters; width 0 writes the field as it is.
+template <class Record>
+struct LinePiece {
+  std::string_view caption;
+  std::string Record::*field;
+  std::size_t width;
+};
+
+constexpr std::size_t kWhole = 0;
+
+using N = TSchedaNota;
+constexpr std::array<LinePiece<N>, 6> kNoteLine = {{
+    {"Nota n. ", &N::NumNota, 12},
+    {"  Data: ", &N::Data, 10},
+    {"  ", &N::Dipendente, 25},
+    {"  Cel. ", &N::TelCel, 15},
+    {"  Scopo: ", &N::Scopo, 34},
+    {"  Tot. spese: € ", &N::ImportoTot, kWhole},
+}};
+
+using D = TSchedaDipendente;
+constexpr std::array<LinePiece<D>, 5> kEmployeeLine = {{
+    {"", &D::Dipendente, 26},
+    {"  Cel. ", &D::Cel, 14},
+    {"  Qual. ", &D::Qualifica, 24},
+    {"  Rep. ", &D::Reparto, 24},
+    {"  Disp. ", &D::Disponibilita, kWhole},
+}};
+
+template <class Record, std::size_t Count>
+std::string buildLine(const Record& record, const std::array<LinePiece<Record>, Count>& pieces) {
+  std::string line;
+  for (const auto& piece : pieces) {
+    line += piece.caption;
+    const std::string value = text::trim(record.*(piece.field));
+    line += piece.width == kWhole ? value : text::padOrCut(value, piece.width);
+  }
+  return line;
+}
+
+template <class Record, class LineOf>
+std::optional<std::size_t> lastWithLine(const Archive<Record>& archive, std::string_view line, LineOf lineOf) {
+  const std::string wanted = text::trim(line);
+  std::optional<std::size_t> found;
+  archive.forEach([&](std::size_t position, const Record& record) {
+    if (text::trim(lineOf(record)) == wanted) found = position;
+  });
+  return found;
+}
+
+char foldCase(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+}  // namespace
+
+std::string noteListLine(const TSchedaNota& note) {
+  return buildLine(note, kNoteLine);
+}
+
+std::string employeeListLine(const TSchedaDipendente& employee) {
+  return buildLine(employee, kEmployeeLine);
+}
+
+bool isOpenNote(const TSchedaNota& note) {
+  return text::trim(note.DataRie).empty();
+}
+
+bool employeeLineLess(std::string_view a, std::string_view b) {
+  // UTF-8 bytes compared as unsigned values keep the order of the code points.
+  const std::size_t common = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < common; ++i) {
+    const auto x = static_cast<unsigned char>(foldCase(a[i]));
+    const auto y = static_cast<unsigned char>(foldCase(b[i]));
+    if (x != y) return x < y;
+  }
+  return a.size() < b.size();
+}
+
+std::optional<std::size_t> lastNoteWithLine(const NoteArchive& archive, std::string_view line) {
+  return lastWithLine(archive, line, noteListLine);
+}
+
+std::optional<std::size_t> lastEmployeeWithLine(const EmployeeArchive& archive, std::string_view line) {
+  return lastWithLine(archive, line, employeeListLine);
+}
+
+}  // namespace quarvesto

@@ -1,0 +1,155 @@
+#include "spreadsheet_export.hpp"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string_view>
+
+#include "io_error.hpp"
+#include "text.hpp"
+
+namespace quarvesto {
+
+namespace {
+
+// The head up to the row of column titles: an HTML page that spreadsheet
+// programs open as one worksheet named "Riepilogo Note Spese".
+constexpr std::array<std::string_view, 28> kHead = {
+    "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" xmlns:x=\"urn:schemas-microsoft-com:office:excel\" "
+    "xmlns=\"http://www.w3.org/TR/REC-html40\">",
+    "<head>",
+    "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">",
+    "<!--[if gte mso 9]><xml>",
+    "<x:ExcelWorkbook>",
+    "<x:ExcelWorksheets>",
+    "<x:ExcelWorksheet>",
+    "<x:Name>Riepilogo Note Spese</x:Name>",
+    "<x:WorksheetOptions>",
+    "<x:Selected/>",
+    "<x:Panes>",
+    "<x:Pane>",
+    "<x:Number>1</x:Number>",
+    "<x:ActiveRow>3</x:ActiveRow>",
+    "</x:Pane>",
+    "</x:Panes>",
+    "<x:ProtectContents>False</x:ProtectContents>",
+    "<x:ProtectObjects>False</x:ProtectObjects>",
+    "<x:ProtectScenarios>False</x:ProtectScenarios>",
+    "</x:WorksheetOptions>",
+    "</x:ExcelWorksheet>",
+    "</x:ExcelWorksheets>",
+    "</x:ExcelWorkbook>",
+    "</xml><![endif]-->",
+    "</head>",
+    "<body>",
+    "<table x:str>",
+    "<tr>",
+};
+
+struct ColumnTitle {
+  std::string_view width;
+  std::string_view title;
+};
+
+constexpr std::array<ColumnTitle, 16> kTitles = {{
+    {"200", "Nota Spesa n."},
+    {"180", "Data emissione"},
+    {"180", "Data partenza"},
+    {"180", "Data rientro"},
+    {"250", "Ufficio emittente"},
+    {"250", "Dipendente"},
+    {"200", "Tel. cel."},
+    {"300", "IBAN"},
+    {"250", "Codice fiscale"},
+    {"400", "Scopo del viaggio"},
+    {"400", "Destinazione"},
+    {"400", "Itinerario"},
+    {"400", "Mezzi di trasporto"},
+    {"400", "Annotazioni"},
+    {"200", "N. totale allegati"},
+    {"200", "Totale spese"},
+}};
+
+using N = TSchedaNota;
+constexpr std::array<std::string N::*, 16> kColumns = {
+    &N::NumNota, &N::Data,        &N::DataPar,     &N::DataRie,    &N::Ufficio,      &N::Dipendente,
+    &N::TelCel,  &N::Iban,        &N::CodFisc,     &N::Scopo,      &N::Destinazione, &N::Itinerario,
+    &N::Mezzi,   &N::Annotazioni, &N::TotAllegati, &N::ImportoTot,
+};
+
+// A cell shows its text literally: the three signs of the markup become entities.
+void appendCellText(std::string& out, std::string_view cell) {
+  for (char c : text::trim(cell)) {
+    switch (c) {
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '&':
+        out += "&amp;";
+        break;
+      default:
+        out += c;
+    }
+  }
+}
+
+}  // namespace
+
+ExportRow exportRowOf(const TSchedaNota& note) {
+  ExportRow row;
+  for (std::size_t i = 0; i < kColumns.size(); ++i) row[i] = text::trim(note.*kColumns[i]);
+  return row;
+}
+
+std::string spreadsheetBytes(const std::vector<ExportRow>& rows) {
+  std::string page;
+  for (std::string_view fragment : kHead) page += fragment;
+  for (const ColumnTitle& column : kTitles) {
+    page += "<td style=\"text-align: left; font-weight: bold;\" width=";
+    page += column.width;
+    page += '>';
+    page += column.title;
+    page += "</td>";
+  }
+  page += "</tr>";
+  for (const ExportRow& row : rows) {
+    page += "<tr>";
+    for (const std::string& cell : row) {
+      page += "<td style=\"text-align: left;\">";
+      appendCellText(page, cell);
+      page += "</td>";
+    }
+    page += "</tr>";
+  }
+  page += "</table></body></html>";
+  return text::toCp1252(page);
+}
+
+void writeSpreadsheet(const std::filesystem::path& path, const std::vector<ExportRow>& rows) {
+  const std::string bytes = spreadsheetBytes(rows);
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) throw IoError("impossibile creare il file", path, errno);
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      const int error = n < 0 ? errno : EIO;
+      ::close(fd);
+      throw IoError("impossibile scrivere il file", path, error);
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  if (::fsync(fd) != 0) {
+    const int error = errno;
+    ::close(fd);
+    throw IoError("impossibile scrivere il file sul disco", path, error);
+  }
+  if (::close(fd) != 0) throw IoError("impossibile chiudere il file", path, errno);
+}
+
+}  // namespace quarvesto

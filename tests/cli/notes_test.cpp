@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include "cli_runner.hpp"
+#include "core/archive_file.hpp"
+#include "support/temp_folder.hpp"
+
+namespace quarvesto::testing {
+namespace {
+
+const std::string kTwoNotes = R"([
+  {"NumNota": "  1 ", "Data": "10/03/2024", "Dipendente": "Rossi Mario", "TelCel": "333 1234567",
+   "Scopo": "Fiera di Milano €", "ImportoTot": "120,50", "DataRie": "12/03/2024", "Posizione": 99},
+  {"NumNota": "2", "Data": "11/03/2024", "Dipendente": "Bianchi Città 中", "Scopo": "Cliente",
+   "Annotazioni": "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxyyy"}
+])";
+
+class NotesCommand : public ::testing::Test {
+ protected:
+  CliResult cli(std::vector<std::string> args, const std::string& input = "") {
+    args.insert(args.begin(), {"--folder", folder.path().string()});
+    return runCli(args, input);
+  }
+  void addTwoNotes() {
+    const auto r = cli({"notes", "add", "2024", "-"}, kTwoNotes);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    ASSERT_EQ(r.out, "1\n2\n");
+  }
+  TempFolder folder;
+};
+
+TEST_F(NotesCommand, AddedNotesReadBackTrimmedCutAndInTheCodePage) {
+  addTwoNotes();
+  const auto r = cli({"notes", "show", "2024", "2", "--json"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_NE(r.out.find("\"Dipendente\": \"Bianchi Città ?\""), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("\"Annotazioni\": \"" + std::string(250, 'x') + "\""), std::string::npos);
+  EXPECT_NE(r.out.find("\"Posizione\": 2"), std::string::npos);
+
+  // On disk: record 2 at 3321, the employee at offset 175 as Windows-1252 bytes.
+  const std::string bytes = readBytes(folder / "2024.nsd");
+  ASSERT_EQ(bytes.size(), 2u * 3321);
+  EXPECT_EQ(bytes.substr(0, 2), std::string("\x01"
+                                            "1"));
+  EXPECT_EQ(bytes.substr(3321 + 175, 16), std::string("\x0F"
+                                                      "Bianchi Citt\xE0 ?"));
+  EXPECT_EQ(bytes.substr(3321 + 3070, 4), std::string("\xFA"
+                                                      "xxx"));
+
+  const auto text = cli({"notes", "show", "2024", "1"});
+  EXPECT_NE(text.out.find("NumNota: 1\n"), std::string::npos) << text.out;
+  EXPECT_NE(text.out.find("Scopo: Fiera di Milano €\n"), std::string::npos);
+}
+
+TEST_F(NotesCommand, JsonRoundTripIsIdentical) {
+  addTwoNotes();
+  const auto first = cli({"notes", "list", "2024", "--json"});
+  ASSERT_EQ(first.exitCode, 0) << first.err;
+  TempFolder other;
+  const auto copy = runCli({"--folder", other.path().string(), "notes", "add", "2024"}, first.out);
+  ASSERT_EQ(copy.exitCode, 0) << copy.err;
+  EXPECT_EQ(readBytes(other / "2024.nsd"), readBytes(folder / "2024.nsd"));
+  EXPECT_EQ(runCli({"--folder", other.path().string(), "notes", "list", "2024", "--json"}).out, first.out);
+}
+
+TEST_F(NotesCommand, ListAndSearchPrintTheSearchWindowLines) {
+  addTwoNotes();
+  const std::string line1 =
+      "Nota n. 1             Data: 10/03/2024  Rossi Mario                Cel. 333 1234567    "
+      "  Scopo: Fiera di Milano €                   Tot. spese: € 120,50";
+  const std::string line2 =
+      "Nota n. 2             Data: 11/03/2024  Bianchi Città ?            Cel.                "
+      "  Scopo: Cliente                             Tot. spese: € ";
+  EXPECT_EQ(cli({"notes", "list", "2024"}).out, line1 + "\n" + line2 + "\n");
+  EXPECT_EQ(cli({"notes", "list", "2024", "--open"}).out, line2 + "\n");
+  EXPECT_EQ(cli({"notes", "search", "2024", "--Dipendente", "ROSSI"}).out, line1 + "\n");
+  EXPECT_EQ(cli({"notes", "search", "2024", "--Data", "/03/2024", "--Scopo", "cliente"}).out, line2 + "\n");
+  EXPECT_EQ(cli({"notes", "search", "2024", "--Dipendente", "rossi", "--Scopo", "cliente"}).out, "");
+  EXPECT_EQ(cli({"notes", "search", "2024", "--Scopo", "   "}).out, line1 + "\n" + line2 + "\n");
+  const auto json = cli({"notes", "search", "2024", "--TelCel", "333", "--json"});
+  EXPECT_NE(json.out.find("\"Posizione\":1"), std::string::npos) << json.out;
+  EXPECT_EQ(json.out.find("\"Posizione\":2"), std::string::npos);
+}
+
+TEST_F(NotesCommand, ReadingCommandsWriteNothing) {
+  for (const auto& args : std::vector<std::vector<std::string>>{{"notes", "count", "2024"},
+                                                                {"notes", "list", "2024"},
+                                                                {"notes", "search", "2024", "--Data", "x"},
+                                                                {"verify"}}) {
+    const auto r = cli(args);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+  }
+  EXPECT_EQ(cli({"notes", "count", "2024"}).out, "0\n");
+  EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+}
+
+TEST_F(NotesCommand, BadInputAppendsNothingAndSaysWhy) {
+  addTwoNotes();
+  const std::string before = readBytes(folder / "2024.nsd");
+  struct Case {
+    std::string input;
+    std::string says;
+  };
+  const Case cases[] = {
+      {"[{\"NumNota\": \"3\"}, {\"NumNota\": ", "parse error at line 1, column"},
+      {"[{\"NumNota\": \"3\"}, {\"Numero\": \"4\", \"Colore\": \"blu\"}]", "campi sconosciuti: Colore, Numero"},
+      {"{\"NumNota\": \"3\"}", "elenco"},
+      {"[{\"NumNota\": 3}]", "NumNota"},
+  };
+  for (const auto& c : cases) {
+    const auto r = cli({"notes", "add", "2024"}, c.input);
+    EXPECT_EQ(r.exitCode, 2) << c.input;
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_EQ(r.out, "");
+  }
+  EXPECT_EQ(readBytes(folder / "2024.nsd"), before);
+}
+
+TEST_F(NotesCommand, UsageAndAccessErrors) {
+  struct Case {
+    std::vector<std::string> args;
+    int exitCode;
+  };
+  const Case cases[] = {
+      {{"notes", "count", "24"}, 2},           {{"notes", "count", "2o24"}, 2}, {{"notes", "show", "2024", "1"}, 2},
+      {{"notes", "show", "2024", "zero"}, 2},  {{"notes", "purge", "2024"}, 2}, {{"nothing"}, 2},
+      {{"notes", "list", "2024", "extra"}, 2},
+  };
+  for (const auto& c : cases) {
+    const auto r = cli(c.args);
+    EXPECT_EQ(r.exitCode, c.exitCode) << c.args.back();
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+  }
+  const auto missing = runCli({"--folder", (folder / "nessuna").string(), "notes", "count", "2024"});
+  EXPECT_EQ(missing.exitCode, 4);
+
+  ReadOnly guard(folder.path());
+  QUARVESTO_REQUIRE_READ_ONLY(guard);
+  const auto r = cli({"notes", "add", "2024"}, kTwoNotes);
+  EXPECT_EQ(r.exitCode, 4);
+  EXPECT_NE(r.err.find("2024.nsd"), std::string::npos) << r.err;
+}
+
+TEST_F(NotesCommand, ExportEqualsTheExpectedFile) {
+  const auto added = cli({"notes", "add", "2024"}, R"([
+    {"NumNota": "1", "Data": "01/02/2024", "Ufficio": "Sede", "Dipendente": "Rossi", "ImportoTot": "10,00",
+     "Scopo": "Visita € è"},
+    {"NumNota": "2", "Dipendente": "A<B & C", "TotAllegati": "3"}])");
+  ASSERT_EQ(added.exitCode, 0) << added.err;
+  const auto r = cli({"notes", "export", "2024", "--out", (folder / "uscita.xls").string()});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(readBytes(folder / "uscita.xls"), readBytes(std::string(QUARVESTO_FIXTURES) + "/cli_export.xls"));
+  ASSERT_EQ(cli({"notes", "export", "2024"}).exitCode, 0);
+  EXPECT_EQ(readBytes(folder / "Note_Spese.xls"), readBytes(folder / "uscita.xls"));
+}
+
+TEST_F(NotesCommand, HelpAtEveryLevel) {
+  for (const auto& args : std::vector<std::vector<std::string>>{{"--help"},
+                                                                {"notes", "--help"},
+                                                                {"notes", "search", "--help"},
+                                                                {"employees", "add", "--help"},
+                                                                {"check", "--help"},
+                                                                {"amount", "--help"},
+                                                                {"verify", "--help"}}) {
+    const auto r = runCli(args);
+    EXPECT_EQ(r.exitCode, 0) << args.front();
+    EXPECT_EQ(r.out.rfind("uso: quarvesto-cli", 0), 0u) << r.out;
+  }
+  EXPECT_NE(runCli({"notes", "search", "--help"}).out.find("--Annotazioni"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace quarvesto::testing

@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include "cli_runner.hpp"
+#include "core/archive_file.hpp"
+#include "support/temp_folder.hpp"
+
+namespace quarvesto::testing {
+namespace {
+
+TEST(VerifyCommand, ReportsEveryProblemWithItsPlace) {
+  TempFolder folder;
+  NoteArchive notes(folder / "2024.nsd");
+  notes.append(TSchedaNota{});
+  notes.append(TSchedaNota{});
+  std::string bytes = readBytes(notes.path());
+  bytes[3321 + 21] = static_cast<char>(11);  // Data of record 2 holds at most 10
+  writeBytes(notes.path(), bytes + "xyz");
+  NoteArchive(folder / "2025.nsd").append(TSchedaNota{});
+  EmployeeArchive employees(folder / "Archivio_Dipendenti.pro");
+  employees.append(TSchedaDipendente{});
+  employees.append(TSchedaDipendente{});
+  std::filesystem::create_directories(folder / "Anagrafica");
+  writeBytes(folder / "Anagrafica" / "Scheda_Dipendente_1.jpg", "jpeg");
+
+  const auto r = runCli({"--folder", folder.path().string(), "verify"});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.out,
+            "2024.nsd: 2 schede\n"
+            "2024.nsd: 3 byte finali che non formano una scheda intera\n"
+            "2024.nsd: scheda 2, campo Data: lunghezza 11 oltre la capacità 10\n"
+            "2025.nsd: 1 schede\n"
+            "Archivio_Dipendenti.pro: 2 schede\n"
+            "Archivio_Dipendenti.pro: scheda 2 senza foto (Anagrafica/Scheda_Dipendente_2.jpg)\n");
+}
+
+TEST(VerifyCommand, CleanFolderPasses) {
+  TempFolder folder;
+  NoteArchive(folder / "2024.nsd").append(TSchedaNota{});
+  const auto r = runCli({"--folder", folder.path().string(), "verify"});
+  EXPECT_EQ(r.exitCode, 0) << r.out;
+  EXPECT_EQ(r.out, "2024.nsd: 1 schede\nArchivio_Dipendenti.pro: 0 schede\nnessun problema trovato\n");
+  EXPECT_FALSE(std::filesystem::exists(folder / "Archivio_Dipendenti.pro"));
+}
+
+}  // namespace
+}  // namespace quarvesto::testing

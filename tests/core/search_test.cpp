@@ -1,0 +1,75 @@
+#include "core/search.hpp"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace quarvesto {
+namespace {
+
+TSchedaNota sampleNote() {
+  TSchedaNota n;
+  n.NumNota = "12";
+  n.Data = "01/03/2024";
+  n.DataPar = "05/03/2024";
+  n.Dipendente = "Mario Rossi";
+  n.Scopo = "Visita  CLIENTE";
+  n.Annotazioni = "Città di Forlì";
+  return n;
+}
+
+TEST(NoteMatcher, CriteriaInForceMustAllHold) {
+  struct Case {
+    Criteria criteria;
+    std::size_t inForce;
+    bool matches;
+  };
+  const Case cases[] = {
+      {{}, 0, true},
+      {{{"Dipendente", ""}, {"Scopo", ""}}, 0, true},
+      {{{"Dipendente", "rossi"}}, 1, true},
+      {{{"Dipendente", "ROSSI"}}, 1, true},
+      {{{"Dipendente", "rossi "}}, 1, false},  // sought with its blank
+      {{{"Dipendente", " mario"}}, 1, false},
+      {{{"Dipendente", "o r"}}, 1, true},
+      {{{"DataPar", "/03/2024"}}, 1, true},
+      {{{"Data", "2024"}, {"DataPar", "05/"}}, 2, true},
+      {{{"Dipendente", "rossi"}, {"Scopo", "gita"}}, 2, false},
+      {{{"Scopo", "visita  cliente"}}, 1, true},
+      {{{"NumNota", "1"}, {"DataRie", "2024"}}, 2, false},  // an empty field holds nothing
+      {{{"Annotazioni", "forlì"}}, 1, true},
+      {{{"Annotazioni", "CITTÀ"}}, 1, false},  // only A to Z change case
+      // A criterion of blanks only is not in force and counts for no record,
+      // not even one whose field holds that run of blanks.
+      {{{"Dipendente", "   "}}, 0, true},
+      {{{"Dipendente", "bianchi"}, {"Scopo", " "}}, 1, false},
+      {{{"Dipendente", "bianchi"}, {"Scopo", "  "}, {"Annotazioni", " "}}, 1, false},
+      {{{"Dipendente", "rossi"}, {"Scopo", "  "}}, 1, true},
+  };
+  const TSchedaNota note = sampleNote();
+  for (const auto& c : cases) {
+    const NoteMatcher matcher(c.criteria);
+    EXPECT_EQ(matcher.inForce(), c.inForce);
+    EXPECT_EQ(matcher.matches(note), c.matches) << (c.criteria.empty() ? "" : c.criteria.front().second);
+  }
+}
+
+TEST(EmployeeMatcher, MatchesTheEmployeeFields) {
+  TSchedaDipendente e;
+  e.Dipendente = "Rossi Mario";
+  e.DataNasc = "10/12/1975";
+  e.Disponibilita = "Trasferte";
+  const Criteria born1975 = {{"DataNasc", "1975"}, {"Dipendente", "ross"}};
+  EXPECT_TRUE(EmployeeMatcher(born1975).matches(e));
+  const Criteria elsewhere = {{"DataNasc", "1975"}, {"Disponibilita", "no"}};
+  EXPECT_FALSE(EmployeeMatcher(elsewhere).matches(e));
+}
+
+TEST(Matcher, UnknownFieldIsRejected) {
+  EXPECT_THROW(NoteMatcher(Criteria{{"Cel", "333"}}), std::invalid_argument);  // an employee field
+  EXPECT_THROW(EmployeeMatcher(Criteria{{"TelCel", ""}}), std::invalid_argument);
+  EXPECT_THROW(NoteMatcher(Criteria{{"dipendente", "rossi"}}), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace quarvesto

@@ -1,0 +1,111 @@
+#include "core/spreadsheet_export.hpp"
+
+#include <gtest/gtest.h>
+
+#include "core/io_error.hpp"
+#include "support/temp_folder.hpp"
+
+namespace quarvesto {
+namespace {
+
+using testing::readBytes;
+using testing::TempFolder;
+using testing::writeBytes;
+
+const std::filesystem::path kFixtures = QUARVESTO_FIXTURES;
+
+std::vector<ExportRow> twoRows() {
+  TSchedaNota first;
+  first.NumNota = "1";
+  first.Data = "05/03/2024";
+  first.DataPar = "05/03/2024";
+  first.DataRie = "07/03/2024";
+  first.Ufficio = "Sede di Forlì";
+  first.Dipendente = "  Rossi Mario  ";
+  first.TelCel = "333 1234567";
+  first.Iban = "IT60X0542811101000000123456";
+  first.CodFisc = "RSSMRA85T10A562S";
+  first.Documenti01 = "Biglietto";  // the expense lines are not exported
+  first.Importo01 = "120,50";
+  first.Scopo = "Visita cliente";
+  first.Destinazione = "Milano";
+  first.Itinerario = "Forlì - Milano";
+  first.Mezzi = "Treno";
+  first.Annotazioni = "Pranzo € 12,50";
+  first.TotAllegati = "3";
+  first.ImportoTot = "120,50";
+
+  TSchedaNota second;
+  second.NumNota = "2";
+  second.Data = "06/03/2024";
+  second.Ufficio = "Sede";
+  second.Dipendente = "Bianchi & Figli";
+  second.Scopo = "Spesa <100 euro>";
+  second.Destinazione = "Roma";
+  second.Mezzi = "Auto";
+  second.Annotazioni = "Ω simbolo";  // not in the code page
+  second.TotAllegati = "0";
+  second.ImportoTot = "0,00";
+  return {exportRowOf(first), exportRowOf(second)};
+}
+
+TEST(SpreadsheetExport, RowTakesTheSixteenColumnsInOrder) {
+  TSchedaNota note;
+  for (const auto& field : TSchedaNota::kFields) {
+    std::string& value = note.*(field.member);
+    value = " ";
+    value += field.name;
+    value += '\t';
+  }
+  const ExportRow expected = {"NumNota", "Data",        "DataPar",     "DataRie",   "Ufficio",      "Dipendente",
+                              "TelCel",  "Iban",        "CodFisc",     "Scopo",     "Destinazione", "Itinerario",
+                              "Mezzi",   "Annotazioni", "TotAllegati", "ImportoTot"};
+  EXPECT_EQ(exportRowOf(note), expected);
+}
+
+TEST(SpreadsheetExport, FileMatchesTheFixtureByteForByte) {
+  TempFolder folder;
+  const auto path = folder / "Note_Spese.xls";
+  writeSpreadsheet(path, twoRows());
+  const std::string expected = readBytes(kFixtures / "export_two_rows.xls");
+  ASSERT_FALSE(expected.empty());
+  EXPECT_EQ(readBytes(path), expected);
+  EXPECT_EQ(spreadsheetBytes(twoRows()), expected);
+}
+
+TEST(SpreadsheetExport, EmptyRowsGiveEmptyCells) {
+  const std::string none = spreadsheetBytes({});
+  EXPECT_TRUE(none.ends_with("Totale spese</td></tr></table></body></html>"));
+  const std::string emptyCells = spreadsheetBytes(std::vector<ExportRow>(10));
+  std::string rows;
+  for (int r = 0; r < 10; ++r) {
+    rows += "<tr>";
+    for (int c = 0; c < 16; ++c) rows += "<td style=\"text-align: left;\"></td>";
+    rows += "</tr>";
+  }
+  EXPECT_EQ(emptyCells, none.substr(0, none.size() - 22) + rows + "</table></body></html>");
+}
+
+TEST(SpreadsheetExport, ExportReplacesTheFile) {
+  TempFolder folder;
+  const auto path = folder / "Note_Spese.xls";
+  writeBytes(path, std::string(100000, 'x'));
+  writeSpreadsheet(path, {});
+  EXPECT_EQ(readBytes(path), spreadsheetBytes({}));
+}
+
+TEST(SpreadsheetExport, FailureNamesThePath) {
+  TempFolder folder;
+  const std::filesystem::path paths[] = {folder / "missing" / "Note_Spese.xls", folder.path()};
+  for (const auto& path : paths) {
+    try {
+      writeSpreadsheet(path, {});
+      ADD_FAILURE() << "no error for " << path;
+    } catch (const IoError& e) {
+      EXPECT_EQ(e.path(), path);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace quarvesto
