@@ -32,7 +32,9 @@ struct NotesKind {
   static constexpr bool kSorted = false;
   static constexpr bool kHasOpenNotes = true;
   static std::string line(const Record& r) { return noteListLine(r); }
+  static const std::vector<std::string Record::*>& lineFields() { return noteListLineFields(); }
   static bool isOpen(const Record& r) { return isOpenNote(r); }
+  static inline const std::vector<std::string Record::*> kOpenFields{&Record::DataRie};
 };
 
 struct EmployeesKind {
@@ -45,7 +47,9 @@ struct EmployeesKind {
   static constexpr bool kSorted = true;
   static constexpr bool kHasOpenNotes = false;
   static std::string line(const Record& r) { return employeeListLine(r); }
+  static const std::vector<std::string Record::*>& lineFields() { return employeeListLineFields(); }
   static bool isOpen(const Record&) { return true; }
+  static inline const std::vector<std::string Record::*> kOpenFields{};
 };
 
 std::string checkedYear(const std::string& year) {
@@ -69,6 +73,13 @@ void forEachRecord(const Archive<Record>& archive, const std::function<void(std:
 }
 
 template <class Record>
+void forEachWhere(const Archive<Record>& archive, const std::vector<std::string Record::*>& decide,
+                  const std::function<bool(const Record&)>& keep, const std::vector<std::string Record::*>& hand,
+                  const std::function<void(std::size_t, const Record&)>& visit) {
+  if (std::filesystem::exists(archive.path())) archive.forEachWhere(decide, keep, hand, visit);
+}
+
+template <class Record>
 std::size_t countRecords(const Archive<Record>& archive) {
   return std::filesystem::exists(archive.path()) ? archive.count() : 0;
 }
@@ -79,6 +90,11 @@ class RecordPrinter {
  public:
   RecordPrinter(std::ostream& out, bool json) : out_(out), json_(json) {
     if (json_) out_ << '[';
+  }
+
+  // Lines need only their own fields; JSON needs the whole record (empty).
+  std::vector<std::string Kind::Record::*> fieldsNeeded() const {
+    return json_ ? std::vector<std::string Kind::Record::*>{} : Kind::lineFields();
   }
 
   void add(std::size_t position, const typename Kind::Record& record) {
@@ -158,9 +174,11 @@ int list(const ArchiveSource<Kind>& source, Arguments& args, std::ostream& out) 
   const auto archive = source(args);
   args.expectNoMore();
   RecordPrinter<Kind> printer(out, json);
-  forEachRecord<typename Kind::Record>(archive, [&](std::size_t n, const typename Kind::Record& r) {
-    if (!openOnly || Kind::isOpen(r)) printer.add(n, r);
-  });
+  const auto always = [](const typename Kind::Record&) { return true; };
+  forEachWhere<typename Kind::Record>(archive,
+                                      openOnly ? Kind::kOpenFields : typename Archive<typename Kind::Record>::Members{},
+                                      openOnly ? Kind::isOpen : always, printer.fieldsNeeded(),
+                                      [&](std::size_t n, const typename Kind::Record& r) { printer.add(n, r); });
   printer.finish();
   return kOk;
 }
@@ -176,9 +194,9 @@ int search(const ArchiveSource<Kind>& source, Arguments& args, std::ostream& out
   args.expectNoMore();
   const RecordMatcher<typename Kind::Record> matcher(criteria);
   RecordPrinter<Kind> printer(out, json);
-  forEachRecord<typename Kind::Record>(archive, [&](std::size_t n, const typename Kind::Record& r) {
-    if (matcher.matches(r)) printer.add(n, r);
-  });
+  forEachWhere<typename Kind::Record>(
+      archive, matcher.fields(), [&](const typename Kind::Record& r) { return matcher.matches(r); },
+      printer.fieldsNeeded(), [&](std::size_t n, const typename Kind::Record& r) { printer.add(n, r); });
   printer.finish();
   return kOk;
 }

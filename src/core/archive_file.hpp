@@ -55,6 +55,17 @@ class Archive {
   void forEach(const std::function<void(std::size_t, const Record&)>& visit) const {
     file_.forEach([&](std::size_t n, std::span<const char> bytes) { visit(n, decodeRecord<Record>(bytes)); });
   }
+  // Streams the records for which `keep` holds. `keep` sees only the fields in
+  // `decide`, `visit` only those in `hand` (the whole record when it is empty),
+  // so that a search decodes little of the records it passes over.
+  using Members = std::vector<std::string Record::*>;
+  void forEachWhere(const Members& decide, const std::function<bool(const Record&)>& keep, const Members& hand,
+                    const std::function<void(std::size_t, const Record&)>& visit) const {
+    file_.forEach([&](std::size_t n, std::span<const char> bytes) {
+      if (!keep(decodeFields<Record>(bytes, decide))) return;
+      visit(n, hand.empty() ? decodeRecord<Record>(bytes) : decodeFields<Record>(bytes, hand));
+    });
+  }
   void write(std::size_t position, const Record& record) const { file_.write(position, encodeRecord(record)); }
   std::size_t append(const Record& record) const { return file_.append(encodeRecord(record)); }
   std::size_t appendAll(const std::vector<Record>& records) const {

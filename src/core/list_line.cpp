@@ -50,6 +50,13 @@ std::string buildLine(const Record& record, const std::array<LinePiece<Record>, 
   return line;
 }
 
+template <class Record, std::size_t Count>
+std::vector<std::string Record::*> fieldsOf(const std::array<LinePiece<Record>, Count>& pieces) {
+  std::vector<std::string Record::*> members;
+  for (const auto& piece : pieces) members.push_back(piece.field);
+  return members;
+}
+
 template <class Record, class LineOf>
 std::optional<std::size_t> lastWithLine(const Archive<Record>& archive, std::string_view line, LineOf lineOf) {
   const std::string wanted = text::trim(line);
@@ -72,6 +79,16 @@ std::string noteListLine(const TSchedaNota& note) {
 
 std::string employeeListLine(const TSchedaDipendente& employee) {
   return buildLine(employee, kEmployeeLine);
+}
+
+const std::vector<std::string TSchedaNota::*>& noteListLineFields() {
+  static const auto fields = fieldsOf(kNoteLine);
+  return fields;
+}
+
+const std::vector<std::string TSchedaDipendente::*>& employeeListLineFields() {
+  static const auto fields = fieldsOf(kEmployeeLine);
+  return fields;
 }
 
 bool isOpenNote(const TSchedaNota& note) {

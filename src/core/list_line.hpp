@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "archive_file.hpp"
 #include "record.hpp"
@@ -14,6 +15,9 @@ namespace quarvesto {
 std::string noteListLine(const TSchedaNota& note);
 // The line of an employee in the employee search.
 std::string employeeListLine(const TSchedaDipendente& employee);
+// The fields each line is built from.
+const std::vector<std::string TSchedaNota::*>& noteListLineFields();
+const std::vector<std::string TSchedaDipendente::*>& employeeListLineFields();
 // A note whose return date is empty after trimming: its trip is not closed.
 bool isOpenNote(const TSchedaNota& note);
 // The order of the employee list: a-z compared without case, every other

@@ -17,7 +17,12 @@ void storeField(std::string_view text, std::size_t capacity, char* field) {
 
 std::string loadField(const char* field, std::size_t capacity) {
   const std::size_t n = std::min<std::size_t>(static_cast<unsigned char>(field[0]), capacity);
-  return text::trim(text::fromCp1252(std::string_view(field + 1, n)));
+  // Bytes up to 0x20 are the same characters in both code pages, so trimming
+  // before the conversion gives the same text with one copy less.
+  std::string_view bytes(field + 1, n);
+  while (!bytes.empty() && static_cast<unsigned char>(bytes.front()) <= 0x20) bytes.remove_prefix(1);
+  while (!bytes.empty() && static_cast<unsigned char>(bytes.back()) <= 0x20) bytes.remove_suffix(1);
+  return text::fromCp1252(bytes);
 }
 
 using N = TSchedaNota;

@@ -43,6 +43,16 @@ Record decodeRecord(std::span<const char> bytes) {
   return record;
 }
 
+// Decodes only some fields; the others stay empty.
+template <class Record>
+Record decodeFields(std::span<const char> bytes, const std::vector<std::string Record::*>& members) {
+  Record record;
+  for (const auto& f : Record::kFields)
+    for (const auto member : members)
+      if (f.member == member) record.*(f.member) = loadField(bytes.data() + f.offset, f.capacity);
+  return record;
+}
+
 template <class Record>
 const FieldSpec<Record>* findField(std::string_view name) {
   for (const auto& f : Record::kFields)

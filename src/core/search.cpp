@@ -24,6 +24,13 @@ bool RecordMatcher<Record>::matches(const Record& record) const {
   return true;
 }
 
+template <class Record>
+std::vector<std::string Record::*> RecordMatcher<Record>::fields() const {
+  std::vector<std::string Record::*> members;
+  for (const auto& needle : needles_) members.push_back(needle.first);
+  return members;
+}
+
 template class RecordMatcher<TSchedaNota>;
 template class RecordMatcher<TSchedaDipendente>;
 

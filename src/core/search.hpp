@@ -23,6 +23,8 @@ class RecordMatcher {
   explicit RecordMatcher(const Criteria& criteria);
   std::size_t inForce() const { return needles_.size(); }
   bool matches(const Record& record) const;
+  // The fields the criteria in force look at.
+  std::vector<std::string Record::*> fields() const;
 
  private:
   std::vector<std::pair<std::string Record::*, std::string>> needles_;

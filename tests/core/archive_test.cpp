@@ -63,6 +63,27 @@ TEST(Archive, AppendAllWritesEveryRecordAfterTheLast) {
   EXPECT_EQ(archive.count(), 3u);
 }
 
+TEST(Archive, ForEachWhereDecidesOnSomeFieldsAndHandsOverWholeRecords) {
+  TempFolder folder;
+  NoteArchive archive(folder / "2024.nsd");
+  archive.appendAll({noteNumbered("1"), noteNumbered("2"), noteNumbered("3")});
+  std::vector<std::string> seenByKeep, kept;
+  archive.forEachWhere(
+      {&TSchedaNota::NumNota},
+      [&](const TSchedaNota& partial) {
+        seenByKeep.push_back(partial.NumNota + "|" + partial.Dipendente);
+        return partial.NumNota != "2";
+      },
+      {}, [&](std::size_t n, const TSchedaNota& note) { kept.push_back(std::to_string(n) + ":" + note.Dipendente); });
+  EXPECT_EQ(seenByKeep, (std::vector<std::string>{"1|", "2|", "3|"}));
+  EXPECT_EQ(kept, (std::vector<std::string>{"1:Dipendente 1", "3:Dipendente 3"}));
+  kept.clear();
+  archive.forEachWhere(
+      {}, [](const TSchedaNota&) { return true; }, {&TSchedaNota::NumNota},
+      [&](std::size_t, const TSchedaNota& note) { kept.push_back(note.NumNota + "|" + note.Dipendente); });
+  EXPECT_EQ(kept, (std::vector<std::string>{"1|", "2|", "3|"}));
+}
+
 TEST(Archive, TrailingBytesDoNotCountAndAreOverwritten) {
   struct Case {
     std::size_t recordSize;
