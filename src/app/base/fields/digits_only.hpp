@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QObject>
+#include <span>
+
+namespace quarvesto::ui {
+
+// The key filter of the numeric fields: the digits '0' to '9', Backspace,
+// Delete, Left and Right reach the field, and Enter goes on to the Enter
+// order; every other key press (Tab, Home, End, shortcuts such as Ctrl+V
+// included) is swallowed. Text put in by other means (the mouse's paste) is
+// not filtered.
+class DigitsOnly : public QObject {
+  Q_OBJECT
+ public:
+  DigitsOnly(QWidget* window, std::span<const char* const> fields);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+}  // namespace quarvesto::ui

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <span>
+
+class QWidget;
+
+namespace quarvesto::ui {
+
+// The yellow-frame style: behind each listed field lies a hidden rectangle
+// named "eff" + the field's name without "txt" (txtPassword -> effPassword),
+// 4 pixels larger on every side, yellow with a yellow-to-white outline, shown
+// while the field has the focus.
+class FocusFrames : public QObject {
+  Q_OBJECT
+ public:
+  FocusFrames(QWidget* window, std::span<const char* const> fields);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QHash<QObject*, QWidget*> frames_;
+};
+
+}  // namespace quarvesto::ui

@@ -1,0 +1,9 @@
+#pragma once
+
+// The maker of the program, as the launcher and the information windows show it.
+namespace quarvesto::maker {
+
+inline constexpr const char* kName = "Quarvesto Software";
+inline constexpr const char* kWebAddress = "https://www.quarvesto.it";
+
+}  // namespace quarvesto::maker

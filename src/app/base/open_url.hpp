@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+#include "app/base/services/shell_service.hpp"
+
+namespace quarvesto {
+
+// The one way the program hands something to the desktop shell: a file or
+// folder path, a "mailto:" link or a web address, optionally wrapped in double
+// quotes (the callers quote paths that may hold blanks). Returns at once and
+// shows no message of its own, whatever the shell does.
+class TMisc {
+ public:
+  static void Open(ui::ShellService& shell, const QString& sCommand);
+};
+
+}  // namespace quarvesto

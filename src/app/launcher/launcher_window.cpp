@@ -1,0 +1,132 @@
+#include "app/launcher/launcher_window.hpp"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/base/maker.hpp"
+#include "app/base/open_url.hpp"
+#include "app/base/widgets/picture.hpp"
+#include "app/base/widgets/window_look.hpp"
+#include "app/help/help.hpp"
+#include "app/help/informative_window.hpp"
+#include "app/launcher/launcher_look.hpp"
+
+namespace quarvesto {
+
+namespace {
+
+QVBoxLayout* application(ui::Picture* image, QPushButton* button) {
+  auto* column = new QVBoxLayout;
+  column->setSpacing(14);
+  column->addWidget(image, 0, Qt::AlignHCenter);
+  column->addWidget(button, 0, Qt::AlignHCenter);
+  return column;
+}
+
+}  // namespace
+
+TfrmAvvio::TfrmAvvio(const ProgramFolder& folder, const ui::UiServices& services, ui::Navigator& navigator)
+    : folder_(folder), services_(services), navigator_(navigator) {
+  setObjectName("TfrmAvvio");
+  setWindowTitle(QStringLiteral(" Quarvesto"));
+  ui::paintGradientBackground(this);
+
+  auto* imgInfo = launcher_look::clickablePicture("imgInfo", "info.svg", QSize(52, 52));
+  auto* imgGuida = launcher_look::clickablePicture("imgGuida", "guida.svg", QSize(52, 52));
+  auto* imgApp01 = launcher_look::clickablePicture("imgApp01", "dipendenti.svg", QSize(300, 220));
+  auto* btnApp01 = launcher_look::captionButton("btnApp01", QStringLiteral("ARCHIVIO DIPENDENTI"));
+  auto* imgApp02 = launcher_look::clickablePicture("imgApp02", "note_spese.svg", QSize(300, 220));
+  auto* btnApp02 = launcher_look::captionButton("btnApp02", QStringLiteral("GESTIONE NOTE SPESE"));
+  auto* imgSito = launcher_look::clickablePicture("imgSito", "sito.svg", QSize(380, 40));
+  auto* imgCrediti = launcher_look::clickablePicture("imgCrediti", "crediti.svg", QSize(44, 44));
+  auto* imgEsci = launcher_look::clickablePicture("imgEsci", "esci.svg", QSize(44, 44));
+
+  auto* corners = new QHBoxLayout;
+  corners->addWidget(imgInfo);
+  corners->addStretch();
+  corners->addWidget(imgGuida);
+
+  auto* applications = new QHBoxLayout;
+  applications->setSpacing(90);
+  applications->addLayout(application(imgApp01, btnApp01));
+  applications->addLayout(application(imgApp02, btnApp02));
+  auto* panel = launcher_look::centrePanel("pnlCentrale");
+  auto* panelLayout = new QVBoxLayout(panel);
+  panelLayout->setContentsMargins(56, 28, 56, 40);
+  panelLayout->setSpacing(10);
+  panelLayout->addWidget(launcher_look::picture("icoTitolo01", "titolo.svg", QSize(520, 96)), 0, Qt::AlignHCenter);
+  panelLayout->addWidget(launcher_look::picture("imgSottotitolo", "sottotitolo.svg", QSize(640, 34)), 0,
+                         Qt::AlignHCenter);
+  panelLayout->addSpacing(26);
+  panelLayout->addLayout(applications);
+
+  auto* band = launcher_look::bottomBand("pnlFondo");
+  auto* bandLayout = new QHBoxLayout(band);
+  bandLayout->setContentsMargins(20, 8, 20, 8);
+  bandLayout->addWidget(imgCrediti);
+  bandLayout->addStretch();
+  bandLayout->addWidget(imgSito);
+  bandLayout->addStretch();
+  bandLayout->addWidget(imgEsci);
+
+  auto* middle = new QHBoxLayout;
+  middle->addStretch();
+  middle->addWidget(panel);
+  middle->addStretch();
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  auto* top = new QVBoxLayout;
+  top->setContentsMargins(20, 16, 20, 0);
+  top->addLayout(corners);
+  layout->addLayout(top);
+  layout->addStretch();
+  layout->addLayout(middle);
+  layout->addStretch();
+  layout->addWidget(band);
+  ui::openMaximised(this);
+
+  connect(imgInfo, &ui::Picture::clicked, this, &TfrmAvvio::imgInfoClick);
+  connect(imgGuida, &ui::Picture::clicked, this, &TfrmAvvio::imgGuidaClick);
+  connect(imgApp01, &ui::Picture::clicked, this, &TfrmAvvio::imgApp01Click);
+  connect(btnApp01, &QPushButton::clicked, this, &TfrmAvvio::imgApp01Click);
+  connect(imgApp02, &ui::Picture::clicked, this, &TfrmAvvio::imgApp02Click);
+  connect(btnApp02, &QPushButton::clicked, this, &TfrmAvvio::imgApp02Click);
+  connect(imgSito, &ui::Picture::clicked, this, &TfrmAvvio::imgSitoClick);
+  connect(imgCrediti, &ui::Picture::clicked, this, &TfrmAvvio::imgCreditiClick);
+  connect(imgEsci, &ui::Picture::clicked, this, &QWidget::close);
+}
+
+// imgEsci, the close box or the system menu: the program ends.
+void TfrmAvvio::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  navigator_.endApplication();
+}
+
+void TfrmAvvio::imgInfoClick() {
+  TfrmInfo(this).exec();
+}
+
+void TfrmAvvio::imgGuidaClick() {
+  showHelp(this, folder_, services_, HelpTopic::Overview);
+}
+
+void TfrmAvvio::imgApp01Click() {
+  navigator_.show(ui::MainWindow::Employees);
+}
+
+void TfrmAvvio::imgApp02Click() {
+  navigator_.show(ui::MainWindow::YearMenu);
+}
+
+void TfrmAvvio::imgSitoClick() {
+  TMisc::Open(services_.shell, QString::fromUtf8(maker::kWebAddress));
+}
+
+void TfrmAvvio::imgCreditiClick() {
+  TfrmSplash(this).exec();
+}
+
+}  // namespace quarvesto

@@ -1,0 +1,154 @@
+#include "app/launcher/year_menu_window.hpp"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "app/base/fields/digits_only.hpp"
+#include "app/base/fields/enter_order.hpp"
+#include "app/base/qt_text.hpp"
+#include "app/base/widgets/picture.hpp"
+#include "app/base/widgets/window_look.hpp"
+#include "app/help/help.hpp"
+#include "app/launcher/launcher_look.hpp"
+#include "notes/note_window.hpp"
+
+namespace quarvesto {
+
+namespace {
+
+const QString kToLauncher = QStringLiteral("avvio");
+const QString kToNotes = QStringLiteral("notespese");
+
+constexpr const char* kYearField[] = {"txtAnnoPreventivi"};
+constexpr ui::EnterStep kEnterOrder[] = {{"txtAnnoPreventivi", "btnApriPreventivi"}};
+
+bool isFourDigitYear(const QString& text) {
+  return text.size() == 4 && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+}  // namespace
+
+TfrmMenuNoteSpese::TfrmMenuNoteSpese(const ProgramFolder& folder, const ui::UiServices& services,
+                                     ui::Navigator& navigator, TfrmNoteSpese& notes)
+    : folder_(folder),
+      services_(services),
+      navigator_(navigator),
+      notes_(notes),
+      tag_(this, kToLauncher),
+      txtAnnoPreventivi_(new QLineEdit) {
+  setObjectName("TfrmMenuNoteSpese");
+  setWindowTitle(QStringLiteral(" Quarvesto - Gestione Note Spese"));
+  ui::paintGradientBackground(this);
+
+  txtAnnoPreventivi_->setObjectName("txtAnnoPreventivi");
+  txtAnnoPreventivi_->setFont(ui::fieldFont());
+  txtAnnoPreventivi_->setMaxLength(4);
+  txtAnnoPreventivi_->setAlignment(Qt::AlignCenter);
+  txtAnnoPreventivi_->setFixedSize(110, 40);
+  auto* btnApriPreventivi = new QPushButton(QStringLiteral("Apri"));
+  btnApriPreventivi->setObjectName("btnApriPreventivi");
+  btnApriPreventivi->setMinimumSize(110, 40);
+  // Enter in the year only moves here; Enter here then opens.
+  btnApriPreventivi->setAutoDefault(true);
+  auto* imgGuida = launcher_look::clickablePicture("imgGuida", "guida.svg", QSize(52, 52));
+  auto* imgEsci = launcher_look::clickablePicture("imgEsci", "esci.svg", QSize(52, 52));
+
+  auto* yearRow = new QHBoxLayout;
+  yearRow->setSpacing(16);
+  yearRow->addWidget(launcher_look::label("titAnnoPreventivi", QStringLiteral("Anno:"), 20,
+                                          QStringLiteral("font-weight: bold; color: #1B3350;")));
+  yearRow->addWidget(txtAnnoPreventivi_);
+  yearRow->addWidget(btnApriPreventivi);
+  yearRow->addStretch();
+  auto* archive = new QVBoxLayout;
+  archive->setSpacing(18);
+  archive->addStretch();
+  archive->addWidget(launcher_look::label(
+      "intAnnoPreventivi", QStringLiteral("Archivio Note Spese:"), 13,
+      QStringLiteral("background-color: black; color: white; font-weight: bold; padding: 6px 12px;")));
+  archive->addLayout(yearRow);
+  archive->addStretch();
+  auto* body = new QHBoxLayout;
+  body->setSpacing(40);
+  body->addWidget(launcher_look::picture("imgRicevute", "ricevute.svg", QSize(220, 220)));
+  body->addLayout(archive);
+
+  auto* panel = launcher_look::centrePanel("pnlCentrale");
+  auto* panelLayout = new QVBoxLayout(panel);
+  panelLayout->setContentsMargins(56, 28, 56, 36);
+  panelLayout->setSpacing(12);
+  panelLayout->addWidget(launcher_look::picture("imgTitolo", "titolo_note_spese.svg", QSize(560, 80)), 0,
+                         Qt::AlignHCenter);
+  panelLayout->addWidget(
+      launcher_look::label(
+          "lblInfo", QStringLiteral("Utilizzare questo ambiente per compilare, stampare e archiviare le Note Spese."),
+          12, QStringLiteral("color: #1B3350;")),
+      0, Qt::AlignHCenter);
+  panelLayout->addSpacing(12);
+  panelLayout->addLayout(body);
+
+  auto* middle = new QHBoxLayout;
+  middle->addStretch();
+  middle->addWidget(panel);
+  middle->addStretch();
+  auto* bottom = new QHBoxLayout;
+  bottom->addWidget(imgGuida);
+  bottom->addStretch();
+  bottom->addWidget(launcher_look::picture("imgLogo", "logo.svg", QSize(180, 60)));
+  bottom->addStretch();
+  bottom->addWidget(imgEsci);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(20, 16, 20, 16);
+  layout->addStretch();
+  layout->addLayout(middle);
+  layout->addStretch();
+  layout->addLayout(bottom);
+  ui::openMaximised(this);
+
+  new ui::DigitsOnly(this, kYearField);
+  new ui::EnterOrder(this, kEnterOrder);
+  connect(btnApriPreventivi, &QPushButton::clicked, this, &TfrmMenuNoteSpese::btnApriPreventiviClick);
+  connect(imgGuida, &ui::Picture::clicked, this, &TfrmMenuNoteSpese::imgGuidaClick);
+  connect(imgEsci, &ui::Picture::clicked, this, &QWidget::close);
+}
+
+void TfrmMenuNoteSpese::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (event->spontaneous()) return;
+  txtAnnoPreventivi_->setText(QStringLiteral("%1").arg(services_.clock.currentYear(), 4, 10, QChar(u'0')));
+  tag_.write(kToLauncher);
+  txtAnnoPreventivi_->setFocus();
+}
+
+// imgEsci, the close box, or "Apri" once it has set the tag.
+void TfrmMenuNoteSpese::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  const QString word = tag_.word();
+  if (word == kToLauncher) navigator_.show(ui::MainWindow::Launcher);
+  if (word == kToNotes) navigator_.show(ui::MainWindow::Notes);
+}
+
+void TfrmMenuNoteSpese::btnApriPreventiviClick() {
+  const QString year = txtAnnoPreventivi_->text();
+  if (!isFourDigitYear(year)) {
+    services_.messages.warning(this, QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre."));
+    txtAnnoPreventivi_->setFocus();
+    return;
+  }
+  notes_.setArchiveFile(ui::fromPath(folder_.noteArchive(ui::toUtf8(year))));
+  notes_.setWindowTitle(QStringLiteral(" Quarvesto - Archivio Note Spese anno ") + year);
+  tag_.write(kToNotes);
+  close();
+}
+
+void TfrmMenuNoteSpese::imgGuidaClick() {
+  showHelp(this, folder_, services_, HelpTopic::ExpenseNotes);
+}
+
+}  // namespace quarvesto

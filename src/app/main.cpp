@@ -1,0 +1,25 @@
+#include <QApplication>
+
+#include "app/application.hpp"
+#include "app/base/qt_text.hpp"
+#include "app/base/services/desktop_shell.hpp"
+#include "app/base/services/qt_file_chooser.hpp"
+#include "app/base/services/qt_message_service.hpp"
+#include "app/base/services/system_clock.hpp"
+
+int main(int argc, char** argv) {
+  QApplication qt(argc, argv);
+  // The program ends from the launcher or the login window, not when a window closes.
+  QApplication::setQuitOnLastWindowClosed(false);
+
+  quarvesto::ui::QtMessageService messages;
+  quarvesto::ui::QtFileChooser files;
+  quarvesto::ui::DesktopShell shell;
+  quarvesto::ui::SystemClock clock;
+  quarvesto::Application application(
+      quarvesto::ProgramFolder(quarvesto::ui::toPath(QCoreApplication::applicationDirPath())),
+      {messages, files, shell, clock});
+  QObject::connect(&application, &quarvesto::Application::ended, &qt, &QCoreApplication::quit, Qt::QueuedConnection);
+  application.start();
+  return qt.exec();
+}

@@ -1,0 +1,78 @@
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include "app/base/widgets/picture.hpp"
+#include "app_fixture.hpp"
+#include "gui.hpp"
+
+namespace quarvesto::testing {
+namespace {
+
+using ui::MainWindow;
+
+class LauncherTest : public AppTest {
+ protected:
+  LauncherTest() {
+    logIn(QString::fromLatin1(kPassword));
+    launcher = window(MainWindow::Launcher);
+  }
+
+  // Clicks `control` of `on`, closes the modal window it opens with "Chiudi",
+  // and returns that window's name and title label.
+  std::pair<QString, QString> openAndClose(MainWindow on, const char* control) {
+    QString title;
+    const QString name = onNextModal([&] { QTest::mouseClick(find(window(on), control), Qt::LeftButton); },
+                                     [&](QWidget* modal) {
+                                       if (auto* label = find<QLabel>(modal, "lblTitolo")) title = label->text();
+                                       QTest::mouseClick(find(modal, "btnChiudi"), Qt::LeftButton);
+                                     });
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(window(on)->findChildren<QDialog*>().isEmpty()) << "the window is deleted once closed";
+    EXPECT_EQ(visibleWindow(), on);
+    return {name, title};
+  }
+
+  QWidget* launcher;
+};
+
+TEST_F(LauncherTest, ShowsItsTwoApplicationsMaximised) {
+  EXPECT_EQ(launcher->windowTitle(), " Quarvesto");
+  EXPECT_TRUE(launcher->windowState() & Qt::WindowMaximized);
+  EXPECT_EQ(find<QPushButton>(launcher, "btnApp01")->text(), "ARCHIVIO DIPENDENTI");
+  EXPECT_EQ(find<QPushButton>(launcher, "btnApp02")->text(), "GESTIONE NOTE SPESE");
+  for (const char* name :
+       {"imgInfo", "imgGuida", "imgApp01", "btnApp01", "imgApp02", "btnApp02", "imgSito", "imgCrediti", "imgEsci"}) {
+    QWidget* control = find(launcher, name);
+    ASSERT_NE(control, nullptr) << name;
+    EXPECT_EQ(control->cursor().shape(), Qt::PointingHandCursor) << name;
+  }
+  EXPECT_NE(find(launcher, "icoTitolo01"), nullptr);
+  EXPECT_NE(find(launcher, "imgSottotitolo"), nullptr);
+}
+
+TEST_F(LauncherTest, InformationAndCreditsOpenAsFreshModalWindows) {
+  for (int opening = 0; opening < 2; ++opening) {
+    EXPECT_EQ(openAndClose(MainWindow::Launcher, "imgInfo").first, "TfrmInfo");
+    EXPECT_EQ(openAndClose(MainWindow::Launcher, "imgCrediti").first, "TfrmSplash");
+  }
+}
+
+TEST_F(LauncherTest, HelpPicturesOpenTheirTopics) {
+  EXPECT_EQ(openAndClose(MainWindow::Launcher, "imgGuida"),
+            std::pair(QStringLiteral("TfrmGuida"), QStringLiteral("Uno sguardo a Quarvesto")));
+  click(MainWindow::Launcher, "imgApp02");
+  EXPECT_EQ(openAndClose(MainWindow::YearMenu, "imgGuida"),
+            std::pair(QStringLiteral("TfrmGuida"), QStringLiteral("App Gestione Note Spese")));
+}
+
+TEST_F(LauncherTest, SitePictureOpensTheMakersAddressWithTheShell) {
+  click(MainWindow::Launcher, "imgSito");
+  EXPECT_EQ(services.shell.opened, (std::vector{QUrl(QStringLiteral("https://www.quarvesto.it"))}));
+  EXPECT_TRUE(services.messages.shown.empty());
+  EXPECT_EQ(visibleWindow(), MainWindow::Launcher);
+}
+
+}  // namespace
+}  // namespace quarvesto::testing

@@ -1,0 +1,106 @@
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "app/login/messages.hpp"
+#include "app_fixture.hpp"
+#include "gui.hpp"
+#include "support/temp_folder.hpp"
+
+namespace quarvesto::testing {
+namespace {
+
+using ui::MainWindow;
+namespace texts = password_messages;
+
+class LoginTest : public AppTest {
+ protected:
+  LoginTest()
+      : login(window(MainWindow::Login)),
+        txtPassword(find<QLineEdit>(login, "txtPassword")),
+        cmdOK(find<QPushButton>(login, "cmdOK")) {}
+
+  QWidget* login;
+  QLineEdit* txtPassword;
+  QPushButton* cmdOK;
+};
+
+TEST_F(LoginTest, StartsWithTheFocusInAnEmptyFieldAndOkDisabled) {
+  EXPECT_EQ(txtPassword->text(), "");
+  EXPECT_EQ(txtPassword->echoMode(), QLineEdit::Password);
+  EXPECT_EQ(QApplication::focusWidget(), txtPassword);
+  EXPECT_FALSE(cmdOK->isEnabled());
+  EXPECT_TRUE(find(login, "effPassword")->isVisible());
+}
+
+TEST_F(LoginTest, OkIsEnabledOnlyForAnEntryThatIsNotBlank) {
+  const std::pair<const char*, bool> kEntries[] = {
+      {" ", false}, {"   ", false}, {" a", true}, {"a ", true}, {"", false}};
+  for (const auto& [entry, enabled] : kEntries) {
+    txtPassword->clear();
+    type(txtPassword, QString::fromUtf8(entry));
+    EXPECT_EQ(cmdOK->isEnabled(), enabled) << '"' << entry << '"';
+  }
+  txtPassword->setText(QStringLiteral("\t"));
+  EXPECT_FALSE(cmdOK->isEnabled());
+}
+
+TEST_F(LoginTest, StoredPasswordOpensTheLauncherWhateverTheCaseOfAzAndTheBlanksAround) {
+  for (const char* typed : {"QUARVESTO", "quarvesto", "QuarVesto", "  quarvesto  "}) {
+    app.show(MainWindow::Login);
+    logIn(QString::fromUtf8(typed));
+    EXPECT_EQ(visibleWindow(), MainWindow::Launcher) << typed;
+  }
+  EXPECT_TRUE(services.messages.shown.empty());
+}
+
+TEST_F(LoginTest, EnterPressesOkOnlyWhenTheFieldIsNotBlank) {
+  type(txtPassword, QStringLiteral("   "));
+  QTest::keyClick(txtPassword, Qt::Key_Return);
+  EXPECT_EQ(visibleWindow(), MainWindow::Login);
+  EXPECT_TRUE(services.messages.shown.empty());
+  type(txtPassword, QStringLiteral("quarvesto"));
+  QTest::keyClick(txtPassword, Qt::Key_Return);
+  EXPECT_EQ(visibleWindow(), MainWindow::Launcher);
+}
+
+TEST_F(LoginTest, WrongPasswordIsRefusedAndTheFieldEmptied) {
+  logIn(QStringLiteral("quarvest"));
+  EXPECT_EQ(services.messages.shown, (std::vector{plain(texts::kWrong)}));
+  EXPECT_EQ(visibleWindow(), MainWindow::Login);
+  EXPECT_EQ(txtPassword->text(), "");
+  EXPECT_FALSE(cmdOK->isEnabled());
+  EXPECT_EQ(QApplication::focusWidget(), txtPassword);
+  logIn(QStringLiteral("quarvesto"));
+  EXPECT_EQ(visibleWindow(), MainWindow::Launcher);
+}
+
+TEST_F(LoginTest, AccentedLettersMustBeTypedInTheirStoredCase) {
+  store().write("CAFFÈ");
+  logIn(QStringLiteral("caffè"));
+  EXPECT_EQ(services.messages.shown, (std::vector{plain(texts::kWrong)}));
+  logIn(QStringLiteral("caffÈ"));
+  EXPECT_EQ(visibleWindow(), MainWindow::Launcher);
+}
+
+TEST_F(LoginTest, MissingStoreRefusesEveryPassword) {
+  std::filesystem::remove(folder.passwordStore());
+  logIn(QStringLiteral("quarvesto"));
+  EXPECT_EQ(services.messages.shown, (std::vector{plain(texts::kWrong)}));
+  EXPECT_EQ(visibleWindow(), MainWindow::Login);
+}
+
+TEST_F(LoginTest, DamagedStoreGivesTheReadErrorAndTheWindowStaysAsItIs) {
+  for (const char* value : {"3F9GZZ", "Q1", "3F 9A"}) {
+    writeBytes(folder.passwordStore(), std::string("[Accesso]\nValore=") + value + "\n");
+    services.messages.shown.clear();
+    logIn(QStringLiteral("quarvesto"));
+    EXPECT_EQ(services.messages.shown, (std::vector{plain(texts::kReadError)})) << value;
+    EXPECT_EQ(visibleWindow(), MainWindow::Login);
+    EXPECT_EQ(txtPassword->text(), "quarvesto");
+    EXPECT_TRUE(cmdOK->isEnabled());
+  }
+}
+
+}  // namespace
+}  // namespace quarvesto::testing

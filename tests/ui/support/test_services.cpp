@@ -1,0 +1,29 @@
+#include "test_services.hpp"
+
+namespace quarvesto::testing {
+
+bool RecordingMessages::show(QWidget*, ui::MessageKind kind, const QString& text) {
+  shown.push_back({kind, text});
+  if (kind != ui::MessageKind::Question || answers.empty()) return false;
+  const bool answer = answers.front();
+  answers.pop_front();
+  return answer;
+}
+
+QString ScriptedFileChooser::openFile(QWidget*, const QString& caption, const QString& folder, const QString& filter) {
+  return answer({false, caption, folder, filter});
+}
+
+QString ScriptedFileChooser::saveFile(QWidget*, const QString& caption, const QString& folder, const QString& filter) {
+  return answer({true, caption, folder, filter});
+}
+
+QString ScriptedFileChooser::answer(FileRequest request) {
+  requests.push_back(std::move(request));
+  if (paths.empty()) return {};
+  QString path = paths.front();
+  paths.pop_front();
+  return path;
+}
+
+}  // namespace quarvesto::testing

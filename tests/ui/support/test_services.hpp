@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QUrl>
+#include <deque>
+#include <vector>
+
+#include "app/base/services/ui_services.hpp"
+
+// Services that record what the program shows and answer from a script, so
+// that no test blocks on a message box or a file chooser.
+namespace quarvesto::testing {
+
+struct ShownMessage {
+  ui::MessageKind kind;
+  QString text;
+  bool operator==(const ShownMessage&) const = default;
+};
+
+class RecordingMessages : public ui::MessageService {
+ public:
+  bool show(QWidget* parent, ui::MessageKind kind, const QString& text) override;
+
+  std::vector<ShownMessage> shown;
+  // Answers to the next questions, first to last; an unscripted question is answered No.
+  std::deque<bool> answers;
+};
+
+struct FileRequest {
+  bool save;
+  QString caption;
+  QString folder;
+  QString filter;
+};
+
+class ScriptedFileChooser : public ui::FileChooser {
+ public:
+  QString openFile(QWidget* parent, const QString& caption, const QString& folder, const QString& filter) override;
+  QString saveFile(QWidget* parent, const QString& caption, const QString& folder, const QString& filter) override;
+
+  std::vector<FileRequest> requests;
+  // Paths the next choosers return, first to last; without one the user cancels.
+  std::deque<QString> paths;
+
+ private:
+  QString answer(FileRequest request);
+};
+
+class RecordingShell : public ui::ShellService {
+ public:
+  void open(const QUrl& target) override { opened.push_back(target); }
+  std::vector<QUrl> opened;
+};
+
+class FixedClock : public ui::Clock {
+ public:
+  QDate today() const override { return date; }
+  QDate date{2024, 5, 17};
+};
+
+struct TestServices {
+  RecordingMessages messages;
+  ScriptedFileChooser files;
+  RecordingShell shell;
+  FixedClock clock;
+
+  ui::UiServices services() { return {messages, files, shell, clock}; }
+};
+
+}  // namespace quarvesto::testing
