@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <system_error>
 #include <fstream>
 #include <sstream>
 
@@ -20,6 +21,7 @@ namespace {
 bool readWholeFile(const std::filesystem::path& path, std::string& content) {
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) return false;
+  if (!std::filesystem::is_regular_file(path, ec)) throw IoError("impossibile leggere il file", path, EISDIR);
   std::ifstream in(path, std::ios::binary);
   if (!in) throw IoError("impossibile leggere il file", path, errno);
   std::ostringstream buffer;

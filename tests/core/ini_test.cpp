@@ -62,6 +62,12 @@ TEST(IniFile, DamagedLinesReadEmptyNeverAsGarbage) {
   EXPECT_EQ(ini.read("Numerazione Note Spese", "Inizio"), "5");
 }
 
+TEST(IniFile, AFolderInPlaceOfTheFileCannotBeRead) {
+  TempFolder folder;
+  std::filesystem::create_directory(folder / "unins000.dll");
+  EXPECT_THROW(IniFile(folder / "unins000.dll").read("Accesso", "Valore"), IoError);
+}
+
 TEST(IniFile, AValueStaysOnOneLine) {
   TempFolder folder;
   IniFile ini(folder / "Quarvesto.ini");
