@@ -6,10 +6,11 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <system_error>
 #include <fstream>
 #include <sstream>
+#include <system_error>
 
+#include "file_write.hpp"
 #include "io_error.hpp"
 #include "text.hpp"
 
@@ -86,19 +87,13 @@ void writeFileDurably(const std::filesystem::path& path, const std::string& cont
   temporary += ".tmp" + std::to_string(::getpid());
   const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) throw IoError("impossibile scrivere il file", path, errno);
-  std::size_t done = 0;
-  while (done < content.size()) {
-    const ssize_t n = ::write(fd, content.data() + done, content.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      const int error = errno;
-      ::close(fd);
-      ::unlink(temporary.c_str());
-      throw IoError("impossibile scrivere il file", path, error);
-    }
-    done += static_cast<std::size_t>(n);
+  try {
+    writeAllSyncAndClose(fd, content, temporary);
+  } catch (const IoError&) {
+    ::unlink(temporary.c_str());
+    throw;
   }
-  if (::fsync(fd) != 0 || ::close(fd) != 0 || ::rename(temporary.c_str(), path.c_str()) != 0) {
+  if (::rename(temporary.c_str(), path.c_str()) != 0) {
     const int error = errno;
     ::unlink(temporary.c_str());
     throw IoError("impossibile scrivere il file", path, error);

@@ -1,12 +1,8 @@
 #include "spreadsheet_export.hpp"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <string_view>
 
-#include "io_error.hpp"
+#include "file_write.hpp"
 #include "text.hpp"
 
 namespace quarvesto {
@@ -130,26 +126,7 @@ std::string spreadsheetBytes(const std::vector<ExportRow>& rows) {
 }
 
 void writeSpreadsheet(const std::filesystem::path& path, const std::vector<ExportRow>& rows) {
-  const std::string bytes = spreadsheetBytes(rows);
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) throw IoError("impossibile creare il file", path, errno);
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      const int error = n < 0 ? errno : EIO;
-      ::close(fd);
-      throw IoError("impossibile scrivere il file", path, error);
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  if (::fsync(fd) != 0) {
-    const int error = errno;
-    ::close(fd);
-    throw IoError("impossibile scrivere il file sul disco", path, error);
-  }
-  if (::close(fd) != 0) throw IoError("impossibile chiudere il file", path, errno);
+  replaceFileContent(path, spreadsheetBytes(rows));
 }
 
 }  // namespace quarvesto
