@@ -1,19 +1,25 @@
 #pragma once
 
 #include <QWidget>
+#include <cstddef>
 
 #include "app/base/navigator.hpp"
 #include "app/base/services/ui_services.hpp"
+#include "core/archive_file.hpp"
 #include "core/program_folder.hpp"
+#include "notes/note_browsing.hpp"
+#include "notes/note_form.hpp"
 
 class QLabel;
+class QLineEdit;
 
 namespace quarvesto {
 
-// The working window of the expense notes. The year menu puts the full path of
-// the chosen yearly archive into the hidden label lblFile and sets the caption
-// before showing it; lblPosizione holds the 1-based number of the record on
-// screen, empty for a note not stored yet.
+// The working window of the expense notes: one note of the open yearly archive
+// at a time. The year menu puts the full path of the archive into the hidden
+// label lblFile and sets the caption before showing it; lblPosizione holds the
+// 1-based number of the record on screen, empty for a note not stored yet,
+// and decides whether Save overwrites or appends.
 class TfrmNoteSpese : public QWidget {
   Q_OBJECT
  public:
@@ -22,15 +28,42 @@ class TfrmNoteSpese : public QWidget {
   void setArchiveFile(const QString& path);
   QString archiveFile() const;
 
+  // A new note: every field empty but the office, today's date as issue date,
+  // no position. The archive is not touched.
+  void clear();
+  // Loads record n of the open archive into the fields, the office included,
+  // and shows n as the position; unsaved edits are dropped. Raises IoError when
+  // the archive cannot be read, leaving the window as it was.
+  void showRecord(std::size_t n);
+
  protected:
+  void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
+ private slots:
+  void cmdNuovoClick();
+  void cmdSalvaClick();
+  void cmdPrimoClick();
+  void cmdIndietroClick();
+  void cmdAvantiClick();
+  void cmdUltimoClick();
+  void cmdNumerazioneClick();
+  void cmdGuidaClick();
+  void btnCalcolaImportiClick();
+  void fieldExit(QLineEdit* left);
+  void dateKeyDown(QLineEdit* dateField);
+
  private:
+  QLineEdit* field(const char* name);
+  NoteArchive archive() const;
+  std::size_t position() const;
+  void browse(note_browsing::Button button);
+  void showAccessFailure(ui::MessageKind kind);
+
   ProgramFolder folder_;
   ui::UiServices services_;
   ui::Navigator& navigator_;
-  QLabel* lblFile_;
-  QLabel* lblPosizione_;
+  note_form::Controls controls_;
 };
 
 }  // namespace quarvesto

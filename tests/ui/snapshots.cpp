@@ -4,10 +4,50 @@
 #include <QTest>
 
 #include "app/application.hpp"
+#include "app/base/qt_text.hpp"
 #include "app/help/informative_window.hpp"
+#include "core/archive_file.hpp"
 #include "core/password_store.hpp"
+#include "notes/date_dialog.hpp"
+#include "notes/note_window.hpp"
+#include "notes/numbering_dialog.hpp"
 #include "support/temp_folder.hpp"
 #include "test_services.hpp"
+
+namespace {
+
+// A note as an office would fill it in.
+constexpr std::pair<const char*, const char*> kNote[] = {
+    {"txtNumNota", "127"},
+    {"txtDataPar", "13/05/2024"},
+    {"txtDataRie", "15/05/2024"},
+    {"txtUfficio", "Ufficio Amministrazione - Sede di Bologna"},
+    {"txtDipendente", "Bianchi Giulia"},
+    {"txtTelCel", "347 1234567"},
+    {"txtIban", "IT60X0542811101000000123456"},
+    {"txtCodFisc", "BNCGLI85M52A944K"},
+    {"txtDocumenti01", "Biglietti Trenitalia Bologna-Roma A/R n. 4471 e 4472"},
+    {"txtImporto01", "148,60"},
+    {"txtDocumenti02", "Ricevute ristorante Da Enzo, Trattoria Il Sole"},
+    {"txtImporto02", "62,50"},
+    {"txtDocumenti03", "Fattura Hotel Quirinale n. 2024/318 (2 notti)"},
+    {"txtImporto03", "236,00"},
+    {"txtCausale04", "Taxi"},
+    {"txtDocumenti04", "Ricevuta taxi stazione Termini - sede cliente"},
+    {"txtImporto04", "18,00"},
+    {"txtCausale05", "Parcheggio"},
+    {"txtDocumenti05", "Scontrino parcheggio stazione Centrale"},
+    {"txtImporto05", "24,00"},
+    {"txtTotAllegati", "7"},
+    {"txtImportoTot", "489,10"},
+    {"txtScopo", "Incontro con il cliente per l'avvio del progetto di fatturazione elettronica"},
+    {"txtDestinazione", "Roma, via Nazionale 12"},
+    {"txtItinerario", "Bologna - Roma - Bologna"},
+    {"txtMezzi", "Treno, taxi"},
+    {"txtAnnotazioni", "Rientro anticipato di un giorno rispetto al programma."},
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
   QApplication qt(argc, argv);
@@ -30,6 +70,28 @@ int main(int argc, char** argv) {
     QWidget* window = application.window(which);
     if (!QTest::qWaitForWindowExposed(window)) return 1;
     if (!window->grab().save(out + u'/' + QString::fromLatin1(file))) return 1;
+  }
+  // The note stored, then shown as browsing shows it.
+  quarvesto::TSchedaNota note;
+  note.Data = "17/05/2024";
+  for (const auto& [name, text] : kNote)
+    note.*(quarvesto::findField<quarvesto::TSchedaNota>(std::string_view(name).substr(3))->member) = text;
+  const auto archive = folder.noteArchive("2024");
+  quarvesto::NoteArchive(archive).append(note);
+  auto* notes = static_cast<quarvesto::TfrmNoteSpese*>(application.window(MainWindow::Notes));
+  notes->setArchiveFile(quarvesto::ui::fromPath(archive));
+  application.show(MainWindow::Notes);
+  notes->showRecord(1);
+  if (!QTest::qWaitForWindowExposed(notes) || !notes->grab().save(out + QStringLiteral("/shot-notes.png"))) return 1;
+  quarvesto::TfrmNumerazione numbering(notes, folder, services.services());
+  numbering.writeTag(QStringLiteral("note"));
+  numbering.setWindowTitle(QStringLiteral(" Impostazione inizio numerazione Note Spese"));
+  quarvesto::TfrmCalendario calendar(notes, services.clock);
+  for (const auto& [dialog, file] :
+       {std::pair<QWidget*, const char*>{&numbering, "shot-numbering.png"}, {&calendar, "shot-calendar.png"}}) {
+    dialog->show();
+    if (!QTest::qWaitForWindowExposed(dialog) || !dialog->grab().save(out + u'/' + QString::fromLatin1(file))) return 1;
+    dialog->hide();
   }
   quarvesto::TfrmInfo info(application.window(MainWindow::YearMenu));
   quarvesto::TfrmSplash credits(application.window(MainWindow::YearMenu));

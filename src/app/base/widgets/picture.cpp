@@ -27,6 +27,8 @@ void Picture::makeClickable() {
 
 void Picture::paintEvent(QPaintEvent*) {
   QPainter painter(this);
+  // A picture that does nothing yet, or not now, is drawn faded.
+  if (!isEnabled()) painter.setOpacity(0.35);
   renderer_.render(&painter, QRectF(rect()));
 }
 

@@ -7,7 +7,8 @@ namespace quarvesto::ui {
 
 // A picture of the program's resources (":/pictures/....svg"), drawn at its
 // widget's size with its proportions kept. A clickable picture shows the hand
-// cursor and emits clicked() when the left button is released over it.
+// cursor and emits clicked() when the left button is released over it. A
+// disabled picture is drawn faded.
 class Picture : public QWidget {
   Q_OBJECT
  public:

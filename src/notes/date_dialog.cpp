@@ -1,0 +1,95 @@
+#include "notes/date_dialog.hpp"
+
+#include <QCalendarWidget>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/base/fields/controls.hpp"
+#include "app/base/italian_locale.hpp"
+#include "app/base/widgets/window_look.hpp"
+#include "notes/date_tags.hpp"
+
+namespace quarvesto {
+
+namespace {
+
+QPushButton* button(const char* name, const char* text) {
+  auto* result = new QPushButton(QString::fromUtf8(text));
+  result->setObjectName(QString::fromLatin1(name));
+  result->setMinimumSize(120, 34);
+  result->setAutoDefault(false);
+  return result;
+}
+
+}  // namespace
+
+TfrmCalendario::TfrmCalendario(QWidget* noteWindow, const ui::Clock& clock)
+    : QDialog(noteWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      noteWindow_(noteWindow),
+      tag_(this),
+      calAppuntamenti_(new QCalendarWidget) {
+  setObjectName("TfrmCalendario");
+  setWindowTitle(QStringLiteral(" Importazione data"));
+  ui::paintGradientBackground(this, Qt::white, QColor(ui::kSteelBlue));
+
+  auto* lblCampo001 = new QLabel(QStringLiteral("Importare una data:"));
+  lblCampo001->setObjectName("lblCampo001");
+  QFont bold = lblCampo001->font();
+  bold.setBold(true);
+  bold.setPointSize(12);
+  lblCampo001->setFont(bold);
+  lblCampo001->setStyleSheet(QStringLiteral("color: #1B3350;"));
+
+  calAppuntamenti_->setObjectName("calAppuntamenti");
+  calAppuntamenti_->setLocale(QLocale(QLocale::Italian, QLocale::Italy));
+  calAppuntamenti_->setFirstDayOfWeek(Qt::Monday);
+  calAppuntamenti_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+  calAppuntamenti_->setSelectedDate(clock.today());
+  auto* bkgCalendario = new QFrame;
+  bkgCalendario->setObjectName("bkgCalendario");
+  bkgCalendario->setStyleSheet(
+      QStringLiteral("QFrame#bkgCalendario { background-color: #8FA9C4; border-radius: 6px; }"));
+  auto* calendarLayout = new QVBoxLayout(bkgCalendario);
+  calendarLayout->setContentsMargins(8, 8, 8, 8);
+  calendarLayout->addWidget(calAppuntamenti_);
+
+  auto* btnImportaData = button("btnImportaData", "Importa");
+  btnImportaData->setDefault(true);
+  auto* btnAnnulla = button("btnAnnulla", "Annulla");
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(btnImportaData);
+  buttons->addWidget(btnAnnulla);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(18, 14, 18, 16);
+  layout->setSpacing(10);
+  layout->addWidget(lblCampo001);
+  layout->addWidget(bkgCalendario);
+  layout->addLayout(buttons);
+  setFixedSize(sizeHint().expandedTo(QSize(400, 330)));
+
+  connect(btnImportaData, &QPushButton::clicked, this, &TfrmCalendario::btnImportaDataClick);
+  connect(btnAnnulla, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TfrmCalendario::writeTag(const QString& word) {
+  tag_.write(word);
+}
+
+// The word is compared as it stands, blanks included; an unknown word imports
+// nothing and leaves the dialog open.
+void TfrmCalendario::btnImportaDataClick() {
+  for (const date_tags::DateTag& row : date_tags::kDateTags) {
+    if (tag_.exactWord() != QLatin1String(row.word)) continue;
+    ui::control<QLineEdit>(noteWindow_, row.field)->setText(calAppuntamenti_->selectedDate().toString(ui::kDateFormat));
+    accept();
+    return;
+  }
+}
+
+}  // namespace quarvesto

@@ -1,0 +1,329 @@
+#include "notes/note_form.hpp"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/base/fields/controls.hpp"
+#include "app/base/widgets/picture.hpp"
+#include "app/base/widgets/window_look.hpp"
+#include "core/record.hpp"
+#include "notes/note_fields.hpp"
+
+namespace quarvesto::note_form {
+
+namespace {
+
+constexpr int kToolHeight = 38;
+constexpr int kFieldHeight = 26;
+constexpr int kRowSpacing = 4;
+constexpr int kDateWidth = 140;
+// The first column of the expense table: the fixed descriptions and the free ones.
+constexpr int kCaptionWidth = 260;
+constexpr int kAmountWidth = 170;
+constexpr QRgb kStatusBlue = 0xFF3030DD;
+const QString kInk = QStringLiteral("#1B3350");
+
+struct ToolButton {
+  const char* name;
+  const char* picture;
+  int width = kToolHeight;
+};
+
+// The six white groups of the toolbar, left to right; the position of the
+// record on screen stands between the two pairs of arrows.
+constexpr ToolButton kNoteGroup[] = {{"cmdNuovo", "nuovo.svg"}, {"cmdSalva", "salva.svg"}, {"cmdTrova", "trova.svg"}};
+constexpr ToolButton kPreviewGroup[] = {{"cmdAnteprima", "anteprima.svg", 120}};
+constexpr ToolButton kPrintGroup[] = {{"cmdStampa", "stampa.svg", 120}};
+constexpr ToolButton kBackArrows[] = {{"cmdPrimo", "primo.svg"}, {"cmdIndietro", "indietro.svg"}};
+constexpr ToolButton kForwardArrows[] = {{"cmdAvanti", "avanti.svg"}, {"cmdUltimo", "ultimo.svg"}};
+constexpr ToolButton kArchiveGroup[] = {
+    {"cmdFogliAperti", "fogli_aperti.svg"}, {"cmdEsporta", "esporta.svg"}, {"cmdNumerazione", "numerazione.svg"}};
+constexpr ToolButton kExitGroup[] = {{"cmdGuida", "guida.svg"}, {"cmdEsci", "esci.svg"}};
+
+struct RowLabel {
+  const char* name;
+  const char* text;
+};
+
+// The expense rows with a fixed description, and the trip details.
+constexpr RowLabel kFixedExpenses[] = {
+    {"icoTrasporto", "TRASPORTO :"}, {"icoPasti", "PASTI :"}, {"icoPernottamenti", "PERNOTTAMENTI :"}};
+constexpr RowLabel kTripDetails[] = {{"icoScopo", "SCOPO DEL VIAGGIO :"},
+                                     {"icoDestinazione", "DESTINAZIONE :"},
+                                     {"icoItinerario", "ITINERARIO :"},
+                                     {"icoMezzi", "MEZZI DI TRASPORTO :"}};
+constexpr const char* kTripFields[] = {"txtScopo", "txtDestinazione", "txtItinerario", "txtMezzi"};
+
+QString numbered(const char* stem, int row) {
+  return QStringLiteral("%1%2").arg(QLatin1String(stem)).arg(row, 2, 10, QChar(u'0'));
+}
+
+template <class Widget>
+Widget* named(Widget* widget, const char* name) {
+  widget->setObjectName(QString::fromLatin1(name));
+  return widget;
+}
+
+QFont sansFont(const char* family, int pointSize, bool bold) {
+  QFont font(QString::fromLatin1(family), pointSize, bold ? QFont::Bold : QFont::Normal);
+  font.setStyleHint(QFont::SansSerif);
+  return font;
+}
+
+QLabel* caption(const char* name, const char* text) {
+  auto* label = named(new QLabel(QString::fromUtf8(text)), name);
+  label->setFont(sansFont("Verdana", 10, false));
+  label->setStyleSheet(QStringLiteral("color: %1;").arg(kInk));
+  label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  return label;
+}
+
+// The labels in capitals, drawn like the headings of the printed note.
+QLabel* capitals(const char* name, const char* text, Qt::Alignment alignment = Qt::AlignRight) {
+  auto* label = named(new QLabel(QString::fromUtf8(text)), name);
+  label->setFont(sansFont("Verdana", 10, true));
+  label->setStyleSheet(QStringLiteral("color: %1;").arg(kInk));
+  label->setAlignment(alignment | Qt::AlignVCenter);
+  return label;
+}
+
+QLabel* heading(const char* name, const char* text) {
+  auto* label = named(new QLabel(QString::fromUtf8(text)), name);
+  label->setFont(sansFont("Verdana", 10, true));
+  label->setStyleSheet(
+      QStringLiteral("color: white; background-color: #2C5477; border-radius: 4px; padding: 3px 10px;"));
+  return label;
+}
+
+QLineEdit* textField(const note_fields::NoteField& row) {
+  auto* field = named(new QLineEdit, row.name);
+  field->setFont(ui::fieldFont(12));
+  field->setAlignment(row.alignment | Qt::AlignVCenter);
+  field->setReadOnly(row.readOnly);
+  field->setFixedHeight(kFieldHeight);
+  // An amount may show more than it can be typed with (twelve nines become
+  // 999999999999,00): its key filter limits the typing instead.
+  if (!note_fields::isAmount(row.name)) {
+    const auto* spec = findField<TSchedaNota>(std::string_view(row.name).substr(3));
+    field->setMaxLength(static_cast<int>(spec->capacity));
+  }
+  return field;
+}
+
+ui::Picture* clickablePicture(const char* name, const char* file, QSize size) {
+  auto* picture = new ui::Picture(name, QStringLiteral(":/pictures/%1").arg(QLatin1String(file)), size);
+  picture->makeClickable();
+  return picture;
+}
+
+ui::Picture* fieldButton(const char* name, const char* file) {
+  return clickablePicture(name, file, QSize(26, 26));
+}
+
+QFrame* toolGroup(const char* name, std::initializer_list<std::span<const ToolButton>> buttons,
+                  QWidget* between = nullptr) {
+  auto* group = named(new QFrame, name);
+  group->setStyleSheet(QStringLiteral("QFrame#%1 { background-color: white; border: 1px solid #9DBFDC; "
+                                      "border-radius: 8px; }")
+                           .arg(group->objectName()));
+  auto* layout = new QHBoxLayout(group);
+  layout->setContentsMargins(8, 5, 8, 5);
+  layout->setSpacing(8);
+  bool first = true;
+  for (std::span<const ToolButton> part : buttons) {
+    if (!first && between) layout->addWidget(between);
+    first = false;
+    for (const ToolButton& button : part)
+      layout->addWidget(clickablePicture(button.name, button.picture, QSize(button.width, kToolHeight)));
+  }
+  return group;
+}
+
+QLabel* hidden(QWidget* window, const char* name, const QString& text = {}) {
+  auto* label = named(new QLabel(text, window), name);
+  label->hide();
+  return label;
+}
+
+QHBoxLayout* withButton(QLineEdit* field, ui::Picture* button) {
+  auto* row = new QHBoxLayout;
+  row->setSpacing(4);
+  row->addWidget(field);
+  row->addWidget(button);
+  return row;
+}
+
+}  // namespace
+
+Controls build(QWidget* window) {
+  for (const note_fields::NoteField& row : note_fields::kFields) textField(row)->setParent(window);
+  auto f = [window](const char* name) { return ui::control<QLineEdit>(window, name); };
+  for (const char* name : {"txtData", "txtDataPar", "txtDataRie"}) f(name)->setFixedWidth(kDateWidth);
+  f("txtNumNota")->setMinimumWidth(160);
+  f("txtNumNota")->setPalette([&] {
+    QPalette brown = f("txtNumNota")->palette();
+    brown.setColor(QPalette::Text, QColor(0x8B, 0x45, 0x13));
+    return brown;
+  }());
+  f("txtTotAllegati")->setFixedWidth(90);
+  for (int row = 1; row <= 6; ++row) f(qPrintable(numbered("txtImporto", row)))->setFixedWidth(kAmountWidth);
+  f("txtImportoTot")->setFixedWidth(kAmountWidth);
+
+  Controls controls{};
+  controls.lblFile = hidden(window, "lblFile");
+  controls.lblInizio = hidden(window, "lblInizio", QStringLiteral("1"));
+  for (const char* name : note_fields::kAmountOperands) hidden(window, name, QStringLiteral("0,00"));
+  // Saving hands the focus here, so that the field being edited is left first.
+  controls.btnFocus = named(new QPushButton(window), "btnFocus");
+  controls.btnFocus->setFocusPolicy(Qt::NoFocus);
+  controls.btnFocus->setGeometry(0, 0, 0, 0);
+
+  controls.lblPosizione = named(new QLabel, "lblPosizione");
+  controls.lblPosizione->setFont(sansFont("Verdana", 12, true));
+  controls.lblPosizione->setAlignment(Qt::AlignCenter);
+  controls.lblPosizione->setMinimumWidth(64);
+  controls.lblPosizione->setStyleSheet(QStringLiteral("color: %1;").arg(kInk));
+
+  auto* toolbar = new QHBoxLayout;
+  toolbar->setSpacing(10);
+  toolbar->addWidget(toolGroup("shpGruppo1", {kNoteGroup}));
+  toolbar->addWidget(toolGroup("shpGruppo2", {kPreviewGroup}));
+  toolbar->addWidget(toolGroup("shpGruppo3", {kPrintGroup}));
+  toolbar->addWidget(toolGroup("shpGruppo4", {kBackArrows, kForwardArrows}, controls.lblPosizione));
+  toolbar->addWidget(toolGroup("shpGruppo5", {kArchiveGroup}));
+  toolbar->addStretch();
+  toolbar->addWidget(toolGroup("shpGruppo6", {kExitGroup}));
+
+  // Header and employee.
+  auto* header = new QGridLayout;
+  header->setHorizontalSpacing(10);
+  header->setVerticalSpacing(kRowSpacing);
+  header->addWidget(capitals("icoNumNota", "NOTA SPESE N."), 0, 0);
+  header->addWidget(f("txtNumNota"), 0, 1);
+  header->addWidget(caption("lblData", "Data emissione:"), 0, 2);
+  header->addWidget(f("txtData"), 0, 3);
+  header->addWidget(caption("lblDataPar", "Data partenza:"), 0, 4);
+  header->addWidget(f("txtDataPar"), 0, 5);
+  header->addWidget(caption("lblDataRie", "Data rientro:"), 0, 6);
+  header->addWidget(f("txtDataRie"), 0, 7);
+  header->addWidget(caption("lblUfficio", "Ufficio emittente:"), 1, 0);
+  header->addWidget(f("txtUfficio"), 1, 1, 1, 7);
+  header->addWidget(caption("lblDipendente", "Dipendente:"), 2, 0);
+  header->addLayout(withButton(f("txtDipendente"), fieldButton("btnDipendente", "freccia_verde.svg")), 2, 1, 1, 3);
+  header->addWidget(caption("lblTelCel", "Tel. cellulare:"), 2, 4);
+  header->addWidget(f("txtTelCel"), 2, 5, 1, 3);
+  header->addWidget(caption("lblIban", "IBAN:"), 3, 0);
+  header->addLayout(withButton(f("txtIban"), fieldButton("btnIban", "controlla.svg")), 3, 1, 1, 3);
+  header->addWidget(caption("lblCodFisc", "Codice fiscale:"), 3, 4);
+  header->addLayout(withButton(f("txtCodFisc"), fieldButton("btnCodFisc", "controlla.svg")), 3, 5, 1, 3);
+  header->setColumnStretch(1, 1);
+  header->setColumnMinimumWidth(0, kCaptionWidth);
+
+  // Expenses, total, trip details and remarks share their columns.
+  auto* body = new QGridLayout;
+  body->setHorizontalSpacing(10);
+  body->setVerticalSpacing(kRowSpacing);
+  int line = 0;
+  body->addWidget(heading("icoSpese", "SPESE SOSTENUTE"), line++, 0, 1, 3);
+  body->addWidget(capitals("icoCausale", "CAUSALE", Qt::AlignHCenter), line, 0);
+  body->addWidget(capitals("icoDocumenti", "DOCUMENTI ALLEGATI", Qt::AlignHCenter), line, 1);
+  body->addWidget(capitals("icoImporto", "IMPORTO", Qt::AlignHCenter), line++, 2);
+  for (int row = 1; row <= 6; ++row, ++line) {
+    if (row <= 3) {
+      body->addWidget(capitals(kFixedExpenses[row - 1].name, kFixedExpenses[row - 1].text), line, 0);
+    } else {
+      body->addWidget(f(qPrintable(numbered("txtCausale", row))), line, 0);
+    }
+    body->addWidget(f(qPrintable(numbered("txtDocumenti", row))), line, 1);
+    body->addWidget(f(qPrintable(numbered("txtImporto", row))), line, 2);
+  }
+  auto* btnCalcolaImporti = named(new QPushButton(QStringLiteral("CALCOLA TOTALE SPESE  >>")), "btnCalcolaImporti");
+  btnCalcolaImporti->setFont(sansFont("Tahoma", 10, true));
+  btnCalcolaImporti->setFixedHeight(kFieldHeight + 2);
+  // Enter in the attachment count comes here; Enter here then computes the total.
+  btnCalcolaImporti->setAutoDefault(true);
+  auto* totals = new QHBoxLayout;
+  totals->addWidget(f("txtTotAllegati"));
+  totals->addStretch();
+  totals->addWidget(btnCalcolaImporti);
+  body->addWidget(capitals("icoTotAllegati", "N. TOTALE ALLEGATI :"), line, 0);
+  body->addLayout(totals, line, 1);
+  body->addWidget(f("txtImportoTot"), line, 2);
+  body->setColumnMinimumWidth(0, kCaptionWidth);
+  body->setColumnStretch(1, 1);
+
+  // Trip details in two columns, then the remarks.
+  auto* trip = new QGridLayout;
+  trip->setHorizontalSpacing(10);
+  trip->setVerticalSpacing(kRowSpacing);
+  trip->addWidget(heading("icoMissione", "DETTAGLI MISSIONE"), 0, 0, 1, 4);
+  for (std::size_t detail = 0; detail < std::size(kTripDetails); ++detail) {
+    const int row = 1 + static_cast<int>(detail / 2);
+    const int column = 2 * static_cast<int>(detail % 2);
+    trip->addWidget(capitals(kTripDetails[detail].name, kTripDetails[detail].text), row, column);
+    trip->addWidget(f(kTripFields[detail]), row, column + 1);
+  }
+  trip->addWidget(capitals("icoAnnotazioni", "ANNOTAZIONI :"), 3, 0);
+  trip->addWidget(f("txtAnnotazioni"), 3, 1, 1, 3);
+  trip->setColumnMinimumWidth(0, kCaptionWidth);
+  trip->setColumnStretch(1, 1);
+  trip->setColumnStretch(3, 1);
+
+  auto* sheet = named(new QFrame, "shpModulo");
+  sheet->setStyleSheet(
+      QStringLiteral("QFrame#shpModulo { background-color: rgba(255, 255, 255, 200); "
+                     "border: 1px solid rgba(70, 130, 180, 110); border-radius: 12px; }"));
+  auto* sheetLayout = new QVBoxLayout(sheet);
+  sheetLayout->setContentsMargins(18, 10, 18, 12);
+  sheetLayout->setSpacing(10);
+  // The room a taller screen leaves goes between the parts of the note.
+  sheetLayout->addLayout(header);
+  sheetLayout->addStretch();
+  sheetLayout->addLayout(body);
+  sheetLayout->addStretch();
+  sheetLayout->addLayout(trip);
+  sheetLayout->addStretch();
+
+  auto* band = named(new QFrame, kStatusBand[0]);
+  band->setFixedHeight(30);
+  band->setStyleSheet(
+      QStringLiteral("QFrame#%1 { background-color: %2; }").arg(band->objectName(), QColor(kStatusBlue).name()));
+  controls.panInfo = named(new QLabel(QStringLiteral("Pronto per archiviare una nuova Nota Spese..")), "panInfo");
+  controls.panInfo->setFont(sansFont("Tahoma", 12, false));
+  controls.panInfo->setStyleSheet(QStringLiteral("color: white;"));
+  auto* bandLayout = new QHBoxLayout(band);
+  bandLayout->setContentsMargins(14, 0, 14, 0);
+  bandLayout->addWidget(controls.panInfo);
+
+  auto* content = new QVBoxLayout;
+  content->setContentsMargins(14, 10, 14, 8);
+  content->setSpacing(10);
+  content->addLayout(toolbar);
+  content->addWidget(sheet, 1);
+  auto* layout = new QVBoxLayout(window);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addLayout(content);
+  layout->addWidget(band);
+
+  for (const ui::ButtonHint& hint : kHints) ui::control(window, hint.button)->setToolTip(QString::fromUtf8(hint.hint));
+  // Tab follows the Enter order, with the total button before the total.
+  QWidget* previous = nullptr;
+  for (const ui::EnterStep& step : note_fields::kEnterOrder) {
+    QWidget* from = ui::control(window, step.from);
+    if (previous) QWidget::setTabOrder(previous, from);
+    previous = from;
+    if (QLatin1String(step.next) == QLatin1String("btnCalcolaImporti")) {
+      QWidget::setTabOrder(previous, btnCalcolaImporti);
+      previous = btnCalcolaImporti;
+    }
+  }
+  return controls;
+}
+
+}  // namespace quarvesto::note_form
