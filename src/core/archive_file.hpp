@@ -61,9 +61,20 @@ class Archive {
   using Members = std::vector<std::string Record::*>;
   void forEachWhere(const Members& decide, const std::function<bool(const Record&)>& keep, const Members& hand,
                     const std::function<void(std::size_t, const Record&)>& visit) const {
+    const auto decideSpecs = specsOf<Record>(decide);
+    const auto handSpecs = specsOf<Record>(hand);
+    // Both records are reused from one record to the next: no allocation for
+    // the fields that fit in the strings' storage.
+    Record partial, handed;
     file_.forEach([&](std::size_t n, std::span<const char> bytes) {
-      if (!keep(decodeFields<Record>(bytes, decide))) return;
-      visit(n, hand.empty() ? decodeRecord<Record>(bytes) : decodeFields<Record>(bytes, hand));
+      decodeFieldsInto(partial, bytes, decideSpecs);
+      if (!keep(partial)) return;
+      if (hand.empty()) {
+        visit(n, decodeRecord<Record>(bytes));
+      } else {
+        decodeFieldsInto(handed, bytes, handSpecs);
+        visit(n, handed);
+      }
     });
   }
   void write(std::size_t position, const Record& record) const { file_.write(position, encodeRecord(record)); }

@@ -16,13 +16,25 @@ void storeField(std::string_view text, std::size_t capacity, char* field) {
 }
 
 std::string loadField(const char* field, std::size_t capacity) {
+  std::string out;
+  loadFieldInto(field, capacity, out);
+  return out;
+}
+
+void loadFieldInto(const char* field, std::size_t capacity, std::string& out) {
   const std::size_t n = std::min<std::size_t>(static_cast<unsigned char>(field[0]), capacity);
   // Bytes up to 0x20 are the same characters in both code pages, so trimming
   // before the conversion gives the same text with one copy less.
   std::string_view bytes(field + 1, n);
   while (!bytes.empty() && static_cast<unsigned char>(bytes.front()) <= 0x20) bytes.remove_prefix(1);
   while (!bytes.empty() && static_cast<unsigned char>(bytes.back()) <= 0x20) bytes.remove_suffix(1);
-  return text::fromCp1252(bytes);
+  const bool ascii =
+      std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  if (ascii) {
+    out.assign(bytes);
+  } else {
+    out = text::fromCp1252(bytes);
+  }
 }
 
 using N = TSchedaNota;

@@ -28,6 +28,8 @@ inline constexpr std::size_t kMaxStoredCharacters = 255;
 void storeField(std::string_view text, std::size_t capacity, char* field);
 // Load rule: a length byte above the capacity reads as the capacity.
 std::string loadField(const char* field, std::size_t capacity);
+// The same into an existing string, reusing its storage.
+void loadFieldInto(const char* field, std::size_t capacity, std::string& out);
 
 template <class Record>
 std::vector<char> encodeRecord(const Record& record) {
@@ -43,14 +45,20 @@ Record decodeRecord(std::span<const char> bytes) {
   return record;
 }
 
-// Decodes only some fields; the others stay empty.
+// Decodes only some fields into `record`; its other fields are left as they are.
 template <class Record>
-Record decodeFields(std::span<const char> bytes, const std::vector<std::string Record::*>& members) {
-  Record record;
+void decodeFieldsInto(Record& record, std::span<const char> bytes,
+                      const std::vector<const FieldSpec<Record>*>& fields) {
+  for (const auto* f : fields) loadFieldInto(bytes.data() + f->offset, f->capacity, record.*(f->member));
+}
+
+template <class Record>
+std::vector<const FieldSpec<Record>*> specsOf(const std::vector<std::string Record::*>& members) {
+  std::vector<const FieldSpec<Record>*> specs;
   for (const auto& f : Record::kFields)
     for (const auto member : members)
-      if (f.member == member) record.*(f.member) = loadField(bytes.data() + f.offset, f.capacity);
-  return record;
+      if (f.member == member) specs.push_back(&f);
+  return specs;
 }
 
 template <class Record>

@@ -1,6 +1,8 @@
 #include "search.hpp"
 
+#include <algorithm>
 #include <stdexcept>
+#include <string_view>
 
 #include "text.hpp"
 
@@ -17,10 +19,24 @@ RecordMatcher<Record>::RecordMatcher(const Criteria& criteria) {
   }
 }
 
+namespace {
+
+char foldCase(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// The needle is lower-case already; the field is folded while it is searched.
+bool containsFolded(std::string_view field, std::string_view needle) {
+  return std::search(field.begin(), field.end(), needle.begin(), needle.end(),
+                     [](char a, char b) { return foldCase(a) == b; }) != field.end();
+}
+
+}  // namespace
+
 template <class Record>
 bool RecordMatcher<Record>::matches(const Record& record) const {
   for (const auto& [member, needle] : needles_)
-    if (text::lower(record.*member).find(needle) == std::string::npos) return false;
+    if (!containsFolded(record.*member, needle)) return false;
   return true;
 }
 
