@@ -109,8 +109,8 @@ QLineEdit* textField(const note_fields::NoteField& row) {
   // An amount may show more than it can be typed with (twelve nines become
   // 999999999999,00): its key filter limits the typing instead.
   if (!note_fields::isAmount(row.name)) {
-    const auto* spec = findField<TSchedaNota>(std::string_view(row.name).substr(3));
-    field->setMaxLength(static_cast<int>(spec->capacity));
+    const auto* recordField = findField<TSchedaNota>(std::string_view(row.name).substr(3));
+    field->setMaxLength(static_cast<int>(recordField->capacity));
   }
   return field;
 }
@@ -281,7 +281,7 @@ Controls build(QWidget* window) {
   auto* sheetLayout = new QVBoxLayout(sheet);
   sheetLayout->setContentsMargins(18, 10, 18, 12);
   sheetLayout->setSpacing(10);
-  // The room a taller screen leaves goes between the parts of the note.
+  // The room a taller screen leaves goes between the sections of the note.
   sheetLayout->addLayout(header);
   sheetLayout->addStretch();
   sheetLayout->addLayout(body);
