@@ -11,8 +11,8 @@ class QWidget;
 // followed by the field's name.
 namespace quarvesto::note_record {
 
-QString fieldName(const FieldSpec<TSchedaNota>& spec);
-QLineEdit* field(const QWidget* window, const FieldSpec<TSchedaNota>& spec);
+QString fieldName(const FieldSpec<TSchedaNota>& recordField);
+QLineEdit* field(const QWidget* window, const FieldSpec<TSchedaNota>& recordField);
 
 // The note as the window's fields hold it, texts as they stand.
 TSchedaNota fromFields(const QWidget* window);

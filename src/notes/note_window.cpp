@@ -151,8 +151,8 @@ void TfrmNoteSpese::showAccessFailure(ui::MessageKind kind) {
 }
 
 void TfrmNoteSpese::clear() {
-  for (const auto& spec : TSchedaNota::kFields) {
-    if (spec.member != &TSchedaNota::Ufficio) note_record::field(this, spec)->clear();
+  for (const auto& recordField : TSchedaNota::kFields) {
+    if (recordField.member != &TSchedaNota::Ufficio) note_record::field(this, recordField)->clear();
   }
   field("txtData")->setText(services_.clock.today().toString(ui::kDateFormat));
   controls_.lblPosizione->clear();

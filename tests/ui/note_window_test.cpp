@@ -53,8 +53,8 @@ TEST_F(NoteWindowTest, EveryNoteFieldHasItsNameCapacityAndLook) {
   };
   const QStringList kReadOnly = {"txtData", "txtDataPar", "txtDataRie", "txtImportoTot"};
   ASSERT_EQ(notes->findChildren<QLineEdit*>().size(), 31);
-  for (const auto& spec : TSchedaNota::kFields) {
-    const QString name = QStringLiteral("txt") + QString::fromUtf8(spec.name.data(), spec.name.size());
+  for (const auto& recordField : TSchedaNota::kFields) {
+    const QString name = QStringLiteral("txt") + QString::fromUtf8(recordField.name.data(), recordField.name.size());
     auto* f = notes->findChild<QLineEdit*>(name);
     ASSERT_NE(f, nullptr) << qPrintable(name);
     Qt::Alignment alignment = Qt::AlignLeft;
@@ -67,7 +67,7 @@ TEST_F(NoteWindowTest, EveryNoteFieldHasItsNameCapacityAndLook) {
     EXPECT_EQ(f->font().pointSize(), 12) << qPrintable(name);
     // The amounts limit what is typed (their own test); a normalised amount may be longer.
     if (!name.startsWith(QLatin1String("txtImporto0"))) {
-      EXPECT_EQ(f->maxLength(), int(spec.capacity)) << qPrintable(name);
+      EXPECT_EQ(f->maxLength(), int(recordField.capacity)) << qPrintable(name);
     }
   }
 }
@@ -304,15 +304,16 @@ TEST_F(NoteWindowTest, ArrowsWalkTheArchiveAndStopSilentlyAtItsEnds) {
 
 TEST_F(NoteWindowTest, ShowingARecordFillsEveryFieldTheOfficeIncluded) {
   TSchedaNota note;
-  for (const auto& spec : TSchedaNota::kFields) note.*(spec.member) = "v" + std::string(spec.name);
+  for (const auto& recordField : TSchedaNota::kFields) note.*(recordField.member) = "v" + std::string(recordField.name);
   note.Importo01 = "12.50";
   archive().append(note);
   const TSchedaNota stored = archive().read(1);
   field("txtUfficio")->setText(QStringLiteral("Sede di Roma"));
   notes->showRecord(1);
-  for (const auto& spec : TSchedaNota::kFields) {
-    const QString name = QStringLiteral("txt") + QString::fromUtf8(spec.name.data(), spec.name.size());
-    EXPECT_EQ(field(qPrintable(name))->text(), QString::fromStdString(stored.*(spec.member))) << qPrintable(name);
+  for (const auto& recordField : TSchedaNota::kFields) {
+    const QString name = QStringLiteral("txt") + QString::fromUtf8(recordField.name.data(), recordField.name.size());
+    EXPECT_EQ(field(qPrintable(name))->text(), QString::fromStdString(stored.*(recordField.member)))
+        << qPrintable(name);
   }
   EXPECT_EQ(field("txtImporto01")->text(), "12.50") << "a loaded amount is shown as stored";
   EXPECT_EQ(position(), "1");
