@@ -1,5 +1,6 @@
 #include "app/application.hpp"
 
+#include "app/base/enter_presses_button.hpp"
 #include "app/base/italian_locale.hpp"
 #include "app/launcher/launcher_window.hpp"
 #include "app/launcher/year_menu_window.hpp"
@@ -12,20 +13,51 @@ namespace quarvesto {
 
 namespace {
 
-constexpr ui::MainWindow kMainWindows[] = {ui::MainWindow::Login,          ui::MainWindow::Launcher,
-                                           ui::MainWindow::PasswordChange, ui::MainWindow::YearMenu,
-                                           ui::MainWindow::Notes,          ui::MainWindow::Employees};
+// What a main window is made from: the program folder, the services, the
+// navigator, and the main windows made before it.
+struct WindowContext {
+  const ProgramFolder& folder;
+  const ui::UiServices& services;
+  ui::Navigator& navigator;
+  const Application& application;
+
+  template <class Window>
+  Window& made(ui::MainWindow which) const {
+    return *static_cast<Window*>(application.window(which));
+  }
+};
+
+struct MainWindowRow {
+  ui::MainWindow which;
+  std::unique_ptr<QWidget> (*make)(const WindowContext&);
+};
+
+template <class Window>
+std::unique_ptr<QWidget> make(const WindowContext& c) {
+  return std::make_unique<Window>(c.folder, c.services, c.navigator);
+}
+
+// The main windows in the order they are created; the login window is shown first.
+constexpr MainWindowRow kMainWindows[] = {
+    {ui::MainWindow::Login, make<TfrmPassword>},
+    {ui::MainWindow::Launcher, make<TfrmAvvio>},
+    {ui::MainWindow::PasswordChange, make<TfrmCambiaPassword>},
+    {ui::MainWindow::Employees, make<TfrmDipendenti>},
+    {ui::MainWindow::Notes, make<TfrmNoteSpese>},
+    {ui::MainWindow::YearMenu,
+     [](const WindowContext& c) -> std::unique_ptr<QWidget> {
+       return std::make_unique<TfrmMenuNoteSpese>(c.folder, c.services, c.navigator,
+                                                  c.made<TfrmNoteSpese>(ui::MainWindow::Notes));
+     }},
+};
 
 }  // namespace
 
 Application::Application(const ProgramFolder& folder, const ui::UiServices& services) {
   ui::useItalian(translator_);
-  login_ = std::make_unique<TfrmPassword>(folder, services, *this);
-  launcher_ = std::make_unique<TfrmAvvio>(folder, services, *this);
-  passwordChange_ = std::make_unique<TfrmCambiaPassword>(folder, services, *this);
-  employees_ = std::make_unique<TfrmDipendenti>(folder, services, *this);
-  notes_ = std::make_unique<TfrmNoteSpese>(folder, services, *this);
-  yearMenu_ = std::make_unique<TfrmMenuNoteSpese>(folder, services, *this, *notes_);
+  new ui::EnterPressesFocusedButton(this);
+  const WindowContext context{folder, services, *this, *this};
+  for (const MainWindowRow& row : kMainWindows) windows_[row.which] = row.make(context);
 }
 
 Application::~Application() = default;
@@ -35,21 +67,8 @@ void Application::start() {
 }
 
 QWidget* Application::window(ui::MainWindow which) const {
-  switch (which) {
-    case ui::MainWindow::Login:
-      return login_.get();
-    case ui::MainWindow::Launcher:
-      return launcher_.get();
-    case ui::MainWindow::PasswordChange:
-      return passwordChange_.get();
-    case ui::MainWindow::YearMenu:
-      return yearMenu_.get();
-    case ui::MainWindow::Notes:
-      return notes_.get();
-    case ui::MainWindow::Employees:
-      return employees_.get();
-  }
-  return nullptr;
+  const auto found = windows_.find(which);
+  return found == windows_.end() ? nullptr : found->second.get();
 }
 
 void Application::show(ui::MainWindow which) {
@@ -57,13 +76,13 @@ void Application::show(ui::MainWindow which) {
   shown->show();
   shown->raise();
   shown->activateWindow();
-  for (ui::MainWindow other : kMainWindows) {
-    if (other != which) window(other)->hide();
+  for (const auto& [other, window] : windows_) {
+    if (other != which) window->hide();
   }
 }
 
 void Application::endApplication() {
-  for (ui::MainWindow each : kMainWindows) window(each)->hide();
+  for (const auto& [each, window] : windows_) window->hide();
   emit ended();
 }
 

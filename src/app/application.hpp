@@ -2,22 +2,15 @@
 
 #include <QObject>
 #include <QTranslator>
+#include <QWidget>
+#include <map>
 #include <memory>
 
 #include "app/base/navigator.hpp"
 #include "app/base/services/ui_services.hpp"
 #include "core/program_folder.hpp"
 
-class QWidget;
-
 namespace quarvesto {
-
-class TfrmAvvio;
-class TfrmCambiaPassword;
-class TfrmDipendenti;
-class TfrmMenuNoteSpese;
-class TfrmNoteSpese;
-class TfrmPassword;
 
 // The program: makes the program Italian, creates the main windows once and
 // switches between them, exactly one visible at a time.
@@ -40,12 +33,7 @@ class Application : public QObject, public ui::Navigator {
 
  private:
   QTranslator translator_;
-  std::unique_ptr<TfrmPassword> login_;
-  std::unique_ptr<TfrmAvvio> launcher_;
-  std::unique_ptr<TfrmCambiaPassword> passwordChange_;
-  std::unique_ptr<TfrmDipendenti> employees_;
-  std::unique_ptr<TfrmNoteSpese> notes_;
-  std::unique_ptr<TfrmMenuNoteSpese> yearMenu_;
+  std::map<ui::MainWindow, std::unique_ptr<QWidget>> windows_;
 };
 
 }  // namespace quarvesto

@@ -1,6 +1,10 @@
 #include "help.hpp"
 
 #include <array>
+#include <string>
+
+#include "core/record.hpp"
+#include "core/search_criteria.hpp"
 
 namespace quarvesto::cli {
 
@@ -21,13 +25,15 @@ constexpr std::string_view kTool =
     "  check      controllo di codice fiscale, IBAN, partita IVA (cf, iban, piva)\n"
     "  amount     un importo come lo lascia la Nota Spese, o il totale (--total)\n"
     "  verify     controlla tutti gli archivi della cartella\n"
-    "codici di uscita: 0 riuscito, 1 esito negativo, 2 uso errato, 3 lunghezza errata, 4 archivio non accessibile\n";
+    "codici di uscita: 0 riuscito, 1 esito negativo, 2 uso errato, 3 lunghezza errata,\n"
+    "  4 cartella, archivio o file non accessibile\n";
 
 constexpr std::array kUsages = {
     Usage{"notes", "",
           "uso: quarvesto-cli notes COMANDO ANNO ...\n"
           "  count ANNO | show ANNO N [--json] | list ANNO [--open] [--json]\n"
-          "  search ANNO [--CAMPO TESTO]... [--json] | export ANNO [--out FILE] | add ANNO [FILE|-]\n"},
+          "  search ANNO [--CAMPO TESTO]... [--json] | export ANNO [--out FILE]\n"
+          "  add ANNO [--normalise] [FILE|-]\n"},
     Usage{"notes", "count", "uso: quarvesto-cli notes count ANNO\n  il numero di Note Spese dell'archivio ANNO.nsd\n"},
     Usage{"notes", "show",
           "uso: quarvesto-cli notes show ANNO N [--json]\n  la Nota Spese numero N (posizione in archivio)\n"},
@@ -35,16 +41,18 @@ constexpr std::array kUsages = {
           "uso: quarvesto-cli notes list ANNO [--open] [--json]\n"
           "  ogni Nota Spese in ordine di archivio; --open solo quelle senza data di rientro\n"},
     Usage{"notes", "search",
-          "uso: quarvesto-cli notes search ANNO [--NumNota T] [--Data T] [--DataPar T] [--DataRie T]\n"
-          "       [--Dipendente T] [--TelCel T] [--Scopo T] [--Destinazione T] [--Itinerario T]\n"
-          "       [--Annotazioni T] [--json]\n"
+          "uso: quarvesto-cli notes search ANNO{criteri} [--json]\n"
           "  le Note Spese in cui ogni testo indicato compare nel suo campo, senza distinguere maiuscole\n"},
     Usage{"notes", "export",
           "uso: quarvesto-cli notes export ANNO [--out FILE]\n"
           "  il file per Excel dell'archivio (predefinito: Note_Spese.xls nella cartella)\n"},
     Usage{"notes", "add",
-          "uso: quarvesto-cli notes add ANNO [FILE|-]\n"
-          "  aggiunge le Note Spese di un elenco JSON [{\"NumNota\": \"1\", ...}] e stampa i loro numeri\n"},
+          "uso: quarvesto-cli notes add ANNO [--normalise] [FILE|-]\n"
+          "  aggiunge le Note Spese di un elenco JSON [{\"NumNota\": \"1\", ...}] e stampa i loro numeri\n"
+          "  gli importi (Importo01..Importo06, ImportoTot) vanno scritti come li lascia la Nota Spese\n"
+          "  (12,50); --normalise li converte invece di rifiutarli\n"
+          "  un avviso su standard error per ogni testo tagliato o con caratteri sostituiti da ?\n"
+          "{chiavi}"},
     Usage{"employees", "",
           "uso: quarvesto-cli employees COMANDO ...\n"
           "  count | show N [--json] | list [--json] | search [--CAMPO TESTO]... [--json] | add [FILE|-]\n"},
@@ -53,28 +61,63 @@ constexpr std::array kUsages = {
     Usage{"employees", "list",
           "uso: quarvesto-cli employees list [--json]\n  ogni scheda, nell'ordine dell'elenco di ricerca\n"},
     Usage{"employees", "search",
-          "uso: quarvesto-cli employees search [--Dipendente T] [--DataNasc T] [--Cittadinanza T]\n"
-          "       [--LuogoNasc T] [--CodFisc T] [--Disponibilita T] [--Qualifica T] [--Reparto T]\n"
-          "       [--Mansioni T] [--Note T] [--json]\n"},
+          "uso: quarvesto-cli employees search{criteri} [--json]\n"
+          "  le schede in cui ogni testo indicato compare nel suo campo, senza distinguere maiuscole\n"},
     Usage{"employees", "add",
-          "uso: quarvesto-cli employees add [FILE|-]\n  aggiunge le schede di un elenco JSON e stampa i loro numeri\n"},
+          "uso: quarvesto-cli employees add [FILE|-]\n"
+          "  aggiunge le schede di un elenco JSON e stampa i loro numeri\n"
+          "  un avviso su standard error per ogni testo tagliato o con caratteri sostituiti da ?\n"
+          "{chiavi}"},
     Usage{"check", "",
           "uso: quarvesto-cli check cf TESTO | check iban TESTO | check piva TESTO\n"
           "  uscita 0 valido, 1 errato, 3 lunghezza errata\n"},
     Usage{"amount", "",
           "uso: quarvesto-cli amount TESTO | amount --total A1 A2 A3 A4 A5 A6\n"
-          "  l'importo normalizzato, o il totale delle sei righe (uscita 1 se un importo non è valido)\n"},
+          "  l'importo normalizzato, o il totale delle sei righe\n"
+          "  uscita 1 se un importo non è valido (il totale dice su standard error quale riga)\n"},
     Usage{"verify", "",
           "uso: quarvesto-cli verify\n"
           "  per ogni archivio: schede, byte finali incompleti, campi con lunghezza oltre la capacità,\n"
-          "  schede dei dipendenti senza foto; uscita 1 se trova qualcosa\n"},
+          "  archivi che non sono file, schede dei dipendenti senza foto o con un nome di allegato\n"
+          "  fuori da Documenti_Allegati; uscita 1 se trova qualcosa\n"},
 };
+
+// " [--NumNota T] [--Data T] ...", four to a line.
+template <std::size_t Count>
+std::string criteriaOptions(const std::array<std::string_view, Count>& names) {
+  std::string options;
+  for (std::size_t i = 0; i < Count; ++i) {
+    options += i > 0 && i % 4 == 0 ? "\n      " : "";
+    options += " [--" + std::string(names[i]) + " T]";
+  }
+  return options;
+}
+
+// Every key of a record in JSON with the most characters its field keeps.
+template <class Record>
+std::string keyList() {
+  std::string list = "  chiavi JSON e numero massimo di caratteri:\n";
+  for (const auto& f : Record::kFields) list += "    " + std::string(f.name) + ": " + std::to_string(f.capacity) + '\n';
+  return list;
+}
+
+void replace(std::string& text, std::string_view placeholder, const std::string& by) {
+  const std::size_t at = text.find(placeholder);
+  if (at != std::string::npos) text.replace(at, placeholder.size(), by);
+}
 
 }  // namespace
 
 std::string helpText(std::string_view family, std::string_view verb) {
+  const auto expanded = [&](std::string_view text) {
+    std::string out(text);
+    const bool notes = family == "notes";
+    replace(out, "{criteri}", notes ? criteriaOptions(kNoteCriteria) : criteriaOptions(kEmployeeCriteria));
+    replace(out, "{chiavi}", notes ? keyList<TSchedaNota>() : keyList<TSchedaDipendente>());
+    return out;
+  };
   for (const auto& u : kUsages)
-    if (u.family == family && u.verb == verb) return std::string(u.text);
+    if (u.family == family && u.verb == verb) return expanded(u.text);
   for (const auto& u : kUsages)
     if (u.family == family && u.verb.empty()) return std::string(u.text);
   return std::string(kTool);

@@ -32,8 +32,10 @@ ProgramFolder folderOf(Arguments& args) {
 }
 
 void requireFolder(const ProgramFolder& folder) {
-  if (!std::filesystem::is_directory(folder.root()))
+  if (!std::filesystem::exists(folder.root()))
     throw CliError(kAccess, "la cartella del programma non esiste: " + folder.root().string());
+  if (!std::filesystem::is_directory(folder.root()))
+    throw CliError(kAccess, "la cartella del programma non è una cartella: " + folder.root().string());
 }
 
 int run(Arguments& args) {

@@ -1,21 +1,29 @@
 #include "record_commands.hpp"
 
 #include <algorithm>
-#include <array>
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <span>
 #include <sstream>
 #include <string_view>
+#include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "cli_error.hpp"
+#include "core/amount.hpp"
 #include "core/archive_file.hpp"
 #include "core/list_line.hpp"
 #include "core/search.hpp"
+#include "core/search_criteria.hpp"
 #include "core/spreadsheet_export.hpp"
+#include "core/text.hpp"
+#include "core/year.hpp"
 #include "help.hpp"
 #include "record_json.hpp"
+#include "store_warnings.hpp"
+#include "terminal_text.hpp"
 
 namespace quarvesto::cli {
 
@@ -25,38 +33,32 @@ namespace {
 struct NotesKind {
   using Record = TSchedaNota;
   static constexpr std::string_view kFamily = "notes";
-  static constexpr std::array<std::string_view, 10> kCriteria = {"NumNota",    "Data",       "DataPar", "DataRie",
-                                                                 "Dipendente", "TelCel",     "Scopo",   "Destinazione",
-                                                                 "Itinerario", "Annotazioni"};
+  static constexpr const auto& kCriteria = kNoteCriteria;
   // The note lists keep the order of the file.
   static constexpr bool kSorted = false;
   static constexpr bool kHasOpenNotes = true;
+  static constexpr std::span<std::string Record::*const> kAmountFields = Record::kAmountFields;
   static std::string line(const Record& r) { return noteListLine(r); }
   static const std::vector<std::string Record::*>& lineFields() { return noteListLineFields(); }
-  static bool isOpen(const Record& r) { return isOpenNote(r); }
-  static inline const std::vector<std::string Record::*> kOpenFields{&Record::DataRie};
 };
 
 struct EmployeesKind {
   using Record = TSchedaDipendente;
   static constexpr std::string_view kFamily = "employees";
-  static constexpr std::array<std::string_view, 10> kCriteria = {
-      "Dipendente",    "DataNasc",  "Cittadinanza", "LuogoNasc", "CodFisc",
-      "Disponibilita", "Qualifica", "Reparto",      "Mansioni",  "Note"};
+  static constexpr const auto& kCriteria = kEmployeeCriteria;
   // The employee list stands in the order of its lines.
   static constexpr bool kSorted = true;
   static constexpr bool kHasOpenNotes = false;
+  // Retribuzione is free text, not an amount.
+  static constexpr std::span<std::string Record::*const> kAmountFields{};
   static std::string line(const Record& r) { return employeeListLine(r); }
   static const std::vector<std::string Record::*>& lineFields() { return employeeListLineFields(); }
-  static bool isOpen(const Record&) { return true; }
-  static inline const std::vector<std::string Record::*> kOpenFields{};
 };
 
-std::string checkedYear(const std::string& year) {
-  const bool fourDigits =
-      year.size() == 4 && std::all_of(year.begin(), year.end(), [](char c) { return c >= '0' && c <= '9'; });
-  if (!fourDigits) throw usageError("anno non valido: " + year + " (servono quattro cifre)");
-  return year;
+Year checkedYear(const std::string& word) {
+  const auto year = Year::parse(word);
+  if (!year) throw usageError("anno non valido: " + word + " (servono quattro cifre)");
+  return *year;
 }
 
 std::size_t checkedPosition(const std::string& word) {
@@ -67,16 +69,10 @@ std::size_t checkedPosition(const std::string& word) {
 }
 
 // Reading commands never create an archive: a missing one has no records.
-template <class Record>
-void forEachRecord(const Archive<Record>& archive, const std::function<void(std::size_t, const Record&)>& visit) {
-  if (std::filesystem::exists(archive.path())) archive.forEach(visit);
-}
-
-template <class Record>
-void forEachWhere(const Archive<Record>& archive, const std::vector<std::string Record::*>& decide,
-                  const std::function<bool(const Record&)>& keep, const std::vector<std::string Record::*>& hand,
-                  const std::function<void(std::size_t, const Record&)>& visit) {
-  if (std::filesystem::exists(archive.path())) archive.forEachWhere(decide, keep, hand, visit);
+template <class Record, RecordFilter<Record> Filter>
+void forEachWhere(const Archive<Record>& archive, const Filter& filter, const typename Archive<Record>::Members& hand,
+                  const std::function<void(std::size_t, const std::type_identity_t<Record>&)>& visit) {
+  if (std::filesystem::exists(archive.path())) archive.forEachWhere(filter, hand, visit);
 }
 
 template <class Record>
@@ -99,41 +95,41 @@ class RecordPrinter {
 
   void add(std::size_t position, const typename Kind::Record& record) {
     if constexpr (Kind::kSorted) {
-      held_.push_back({Kind::line(record), position, json_ ? record : typename Kind::Record{}});
+      held_.push_back({Kind::line(record), position});
+      if (json_) heldRecords_.emplace(position, record);
     } else {
-      print(Kind::line(record), position, record);
+      print(position, record, Kind::line(record));
     }
   }
 
   void finish() {
     if constexpr (Kind::kSorted) {
-      std::stable_sort(held_.begin(), held_.end(),
-                       [](const Held& a, const Held& b) { return employeeLineLess(a.line, b.line); });
-      for (const auto& h : held_) print(h.line, h.position, h.record);
+      sortInEmployeeOrder(held_);
+      for (const auto& entry : held_)
+        print(entry.position, json_ ? heldRecords_.at(entry.position) : kNoRecord, entry.line);
     }
     if (json_) out_ << (printed_ ? "\n]\n" : "]\n");
   }
 
  private:
-  struct Held {
-    std::string line;
-    std::size_t position;
-    typename Kind::Record record;
-  };
-
-  void print(const std::string& line, std::size_t position, const typename Kind::Record& record) {
+  void print(std::size_t position, const typename Kind::Record& record, const std::string& line) {
     if (json_) {
       out_ << (printed_ ? ",\n" : "\n") << recordToJson(record, position).dump(-1, ' ', false);
     } else {
-      out_ << line << '\n';
+      out_ << terminalSafe(line) << '\n';
     }
     ++printed_;
   }
 
+  static inline const typename Kind::Record kNoRecord{};
+
   std::ostream& out_;
   bool json_;
   std::size_t printed_ = 0;
-  std::vector<Held> held_;
+  // The sorted kind prints once every record is in: the lines with their
+  // positions, and the records themselves for JSON.
+  std::vector<ListEntry> held_;
+  std::unordered_map<std::size_t, typename Kind::Record> heldRecords_;
 };
 
 // Names the archive a command works on: the notes take the year from the
@@ -162,7 +158,7 @@ int show(const ArchiveSource<Kind>& source, Arguments& args, std::ostream& out) 
     out << recordToJson(record, position).dump(2, ' ', false) << '\n';
   } else {
     out << kPositionKey << ": " << position << '\n';
-    for (const auto& f : Kind::Record::kFields) out << f.name << ": " << record.*(f.member) << '\n';
+    for (const auto& f : Kind::Record::kFields) out << f.name << ": " << terminalSafe(record.*(f.member)) << '\n';
   }
   return kOk;
 }
@@ -174,11 +170,15 @@ int list(const ArchiveSource<Kind>& source, Arguments& args, std::ostream& out) 
   const auto archive = source(args);
   args.expectNoMore();
   RecordPrinter<Kind> printer(out, json);
-  const auto always = [](const typename Kind::Record&) { return true; };
-  forEachWhere<typename Kind::Record>(archive,
-                                      openOnly ? Kind::kOpenFields : typename Archive<typename Kind::Record>::Members{},
-                                      openOnly ? Kind::isOpen : always, printer.fieldsNeeded(),
-                                      [&](std::size_t n, const typename Kind::Record& r) { printer.add(n, r); });
+  const auto stream = [&](const auto& filter) {
+    forEachWhere(archive, filter, printer.fieldsNeeded(),
+                 [&](std::size_t n, const typename Kind::Record& r) { printer.add(n, r); });
+  };
+  if (!openOnly) {
+    stream(EveryRecord<typename Kind::Record>{});
+  } else if constexpr (Kind::kHasOpenNotes) {
+    stream(OpenNotes{});
+  }
   printer.finish();
   return kOk;
 }
@@ -194,9 +194,8 @@ int search(const ArchiveSource<Kind>& source, Arguments& args, std::ostream& out
   args.expectNoMore();
   const RecordMatcher<typename Kind::Record> matcher(criteria);
   RecordPrinter<Kind> printer(out, json);
-  forEachWhere<typename Kind::Record>(
-      archive, matcher.fields(), [&](const typename Kind::Record& r) { return matcher.matches(r); },
-      printer.fieldsNeeded(), [&](std::size_t n, const typename Kind::Record& r) { printer.add(n, r); });
+  forEachWhere(archive, matcher, printer.fieldsNeeded(),
+               [&](std::size_t n, const typename Kind::Record& r) { printer.add(n, r); });
   printer.finish();
   return kOk;
 }
@@ -212,8 +211,29 @@ std::string readDocument(const std::optional<std::string>& source) {
   return text.str();
 }
 
+// Amounts are stored as the note window leaves them ("12,50"): anything else
+// is refused, or with --normalise turned into that form.
+template <class Kind>
+void checkAmounts(typename Kind::Record& record, std::size_t index, bool normalise) {
+  for (const auto& field : Kind::Record::kFields) {
+    if (std::find(Kind::kAmountFields.begin(), Kind::kAmountFields.end(), field.member) == Kind::kAmountFields.end())
+      continue;
+    std::string& value = record.*(field.member);
+    if (text::trim(value).empty()) continue;
+    const std::string normalised = amount::normalise(value);
+    if (normalise) {
+      value = normalised;
+    } else if (normalised != text::trim(value)) {
+      throw usageError("importo non valido: elemento " + std::to_string(index + 1) + ", campo " +
+                       std::string(field.name) + ": \"" + terminalSafe(value) +
+                       "\" (serve la forma 12,50; --normalise lo converte)");
+    }
+  }
+}
+
 template <class Kind>
 int add(const ArchiveSource<Kind>& source, Arguments& args, std::ostream& out) {
+  const bool normalise = !Kind::kAmountFields.empty() && args.takeFlag("--normalise");
   const auto archive = source(args);
   const auto file = args.takeWord();
   args.expectNoMore();
@@ -227,9 +247,13 @@ int add(const ArchiveSource<Kind>& source, Arguments& args, std::ostream& out) {
   }
   if (!document.is_array()) throw usageError("JSON non valido: serve un elenco di schede [ {...}, ... ]");
   std::vector<typename Kind::Record> records;
-  for (std::size_t i = 0; i < document.size(); ++i)
+  for (std::size_t i = 0; i < document.size(); ++i) {
     records.push_back(recordFromJson<typename Kind::Record>(document[i], i));
+    checkAmounts<Kind>(records.back(), i, normalise);
+  }
   document = nullptr;
+  for (std::size_t i = 0; i < records.size(); ++i)
+    for (const auto& warning : storeWarnings(records[i], i)) std::cerr << "quarvesto-cli: " << warning << '\n';
   // Batches share one lock and one flush to disk.
   constexpr std::size_t kBatch = 1000;
   for (std::size_t first = 0; first < records.size(); first += kBatch) {
@@ -245,11 +269,13 @@ int exportNotes(const ProgramFolder& folder, const ArchiveSource<NotesKind>& sou
   const auto target = args.takeOption("--out");
   const auto archive = source(args);
   args.expectNoMore();
-  std::vector<ExportRow> rows;
-  forEachRecord<TSchedaNota>(archive, [&](std::size_t, const TSchedaNota& r) { rows.push_back(exportRowOf(r)); });
-  // The export window shows ten empty rows for an empty archive, and writes them.
-  if (rows.empty()) rows.resize(10);
-  writeSpreadsheet(target ? std::filesystem::path(*target) : folder.exportFile(), rows);
+  const std::filesystem::path path = target ? std::filesystem::path(*target) : folder.exportFile();
+  const auto rows = exportRows(archive);
+  try {
+    writeSpreadsheet(path, rows);
+  } catch (const IoError& e) {
+    throw CliError(kAccess, "impossibile scrivere il file di esportazione " + path.string() + ": " + e.reason());
+  }
   return kOk;
 }
 

@@ -7,6 +7,7 @@
 
 #include "cli_error.hpp"
 #include "core/record.hpp"
+#include "terminal_text.hpp"
 
 namespace quarvesto::cli {
 
@@ -36,12 +37,13 @@ Record recordFromJson(const nlohmann::json& object, std::size_t index) {
       unknown.push_back(key);
       continue;
     }
-    if (!value.is_string()) throw usageError("JSON non valido: " + where + ", il campo " + key + " non è un testo");
+    if (!value.is_string())
+      throw usageError("JSON non valido: " + where + ", il campo " + terminalSafe(key) + " non è un testo");
     record.*(field->member) = value.template get<std::string>();
   }
   if (!unknown.empty()) {
     std::string names;
-    for (const auto& name : unknown) names += (names.empty() ? "" : ", ") + name;
+    for (const auto& name : unknown) names += (names.empty() ? "" : ", ") + terminalSafe(name);
     throw usageError("JSON non valido: " + where + ", campi sconosciuti: " + names);
   }
   return record;

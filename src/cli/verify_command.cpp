@@ -1,26 +1,39 @@
 #include <algorithm>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "cli_error.hpp"
 #include "core/archive_file.hpp"
+#include "core/attachments.hpp"
 #include "help.hpp"
 #include "other_commands.hpp"
+#include "terminal_text.hpp"
 
 namespace quarvesto::cli {
 
 namespace {
 
+// What one kind of archive checks in each of its records beyond the field
+// lengths; returns the problems it printed.
+using RecordCheck = std::function<std::size_t(std::size_t position, std::span<const char> bytes)>;
+
+std::string recordCount(std::size_t n) {
+  return std::to_string(n) + (n == 1 ? " scheda" : " schede");
+}
+
 // Prints what one archive holds and every problem found; returns the problems.
 template <class Record>
-std::size_t verifyArchive(const std::filesystem::path& path, std::ostream& out,
-                          const std::function<std::size_t(std::size_t)>& extraCheck) {
+std::size_t verifyArchive(const std::filesystem::path& path, std::ostream& out, const RecordCheck& extraCheck) {
   const std::string name = path.filename().string();
+  if (!std::filesystem::is_regular_file(path)) {
+    out << name << ": non è un file\n";
+    return 1;
+  }
   const ArchiveFile file(path, Record::kSize);
   const std::size_t size = std::filesystem::file_size(path);
-  const std::size_t records = size / Record::kSize;
   std::size_t problems = 0;
-  out << name << ": " << records << " schede\n";
+  out << name << ": " << recordCount(size / Record::kSize) << '\n';
   if (size % Record::kSize != 0) {
     out << name << ": " << size % Record::kSize << " byte finali che non formano una scheda intera\n";
     ++problems;
@@ -34,9 +47,32 @@ std::size_t verifyArchive(const std::filesystem::path& path, std::ostream& out,
         ++problems;
       }
     }
-    problems += extraCheck(position);
+    problems += extraCheck(position, bytes);
   });
   return problems;
+}
+
+// The employee sheets: a photo each, and attachment names that stay in their folder.
+RecordCheck employeeCheck(const ProgramFolder& folder, std::ostream& out) {
+  const std::string name = folder.employeeArchive().filename().string();
+  const auto slots = specsOf<TSchedaDipendente>(
+      std::vector<std::string TSchedaDipendente::*>(kAttachmentSlots.begin(), kAttachmentSlots.end()));
+  return [&folder, &out, name, slots](std::size_t position, std::span<const char> bytes) {
+    std::size_t problems = 0;
+    if (!std::filesystem::exists(folder.photoFile(position))) {
+      out << name << ": scheda " << position << " senza foto ("
+          << std::filesystem::relative(folder.photoFile(position), folder.root()).string() << ")\n";
+      ++problems;
+    }
+    for (const auto* slot : slots) {
+      const std::string attachment = loadField(bytes.data() + slot->offset, slot->capacity);
+      if (attachment.empty() || attachmentPath(folder, attachment)) continue;
+      out << name << ": scheda " << position << ", campo " << slot->name
+          << ": nome di allegato non valido: " << terminalSafe(attachment) << '\n';
+      ++problems;
+    }
+    return problems;
+  };
 }
 
 }  // namespace
@@ -46,23 +82,18 @@ int runVerify(const ProgramFolder& folder, Arguments& args, std::ostream& out) {
   args.expectNoMore();
   std::vector<std::filesystem::path> noteArchives;
   for (const auto& entry : std::filesystem::directory_iterator(folder.root()))
-    if (entry.is_regular_file() && entry.path().extension() == ".nsd") noteArchives.push_back(entry.path());
+    if (entry.path().extension() == ".nsd") noteArchives.push_back(entry.path());
   std::sort(noteArchives.begin(), noteArchives.end());
 
   std::size_t problems = 0;
   for (const auto& path : noteArchives)
-    problems += verifyArchive<TSchedaNota>(path, out, [](std::size_t) { return std::size_t{0}; });
+    problems += verifyArchive<TSchedaNota>(path, out, [](std::size_t, std::span<const char>) { return 0; });
 
   const auto employees = folder.employeeArchive();
   if (std::filesystem::exists(employees)) {
-    problems += verifyArchive<TSchedaDipendente>(employees, out, [&](std::size_t position) -> std::size_t {
-      if (std::filesystem::exists(folder.photoFile(position))) return 0;
-      out << employees.filename().string() << ": scheda " << position << " senza foto ("
-          << std::filesystem::relative(folder.photoFile(position), folder.root()).string() << ")\n";
-      return 1;
-    });
+    problems += verifyArchive<TSchedaDipendente>(employees, out, employeeCheck(folder, out));
   } else {
-    out << employees.filename().string() << ": 0 schede\n";
+    out << employees.filename().string() << ": assente\n";
   }
   if (problems == 0) out << "nessun problema trovato\n";
   return problems == 0 ? kOk : kNegative;

@@ -151,11 +151,15 @@ std::string normalise(std::string_view input) {
   return withTwoDecimals(format(roundToCents(*value)));
 }
 
+std::optional<double> lineValue(std::string_view text) {
+  const std::string operand = text::trim(text);
+  return parse(operand.empty() ? "0,00" : operand);
+}
+
 std::optional<std::string> total(const std::array<std::string, 6>& amounts) {
   long double sum = 0.0L;
   for (const std::string& amount : amounts) {
-    const std::string operand = text::trim(amount);
-    const std::optional<double> value = parse(operand.empty() ? "0,00" : operand);
+    const std::optional<double> value = lineValue(amount);
     if (!value) return std::nullopt;
     sum += *value;
   }

@@ -22,7 +22,10 @@ std::string format(double value);
 // What an amount field shows after it is left: "" for blanks, "0,00" for a
 // text that does not convert, else the value with exactly two decimals.
 std::string normalise(std::string_view text);
-// The total of six amount texts ("" counts as zero), or nullopt when one of
+// One of the six amount texts as the total takes it: blanks count as zero;
+// nullopt when the text does not convert.
+std::optional<double> lineValue(std::string_view text);
+// The total of six amount texts (lineValue of each), or nullopt when one of
 // them does not convert (the window then empties all six and the total).
 std::optional<std::string> total(const std::array<std::string, 6>& amounts);
 

@@ -12,12 +12,26 @@ namespace quarvesto {
 
 namespace {
 
+enum class Access { Read, ReadWrite };
+
 // The file descriptor of one operation; closing is checked by finish().
 class OpenFile {
  public:
-  explicit OpenFile(const std::filesystem::path& path) : path_(path) {
-    fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  // Reading needs no write permission. A missing archive is created empty
+  // either way, as the windows expect of a year opened for the first time.
+  OpenFile(const std::filesystem::path& path, Access access) : path_(path) {
+    if (access == Access::Read) fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (access == Access::ReadWrite || (fd_ < 0 && errno == ENOENT))
+      fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     if (fd_ < 0) throw IoError("impossibile aprire l'archivio", path_, errno);
+    struct stat st {};
+    const int statError = ::fstat(fd_, &st) == 0 ? 0 : errno;
+    if (statError != 0 || !S_ISREG(st.st_mode)) {
+      ::close(fd_);
+      fd_ = -1;
+      if (statError != 0) throw IoError("impossibile aprire l'archivio", path_, statError);
+      throw IoError("l'archivio non è un file", path_);
+    }
   }
   ~OpenFile() {
     if (fd_ >= 0) ::close(fd_);
@@ -87,14 +101,14 @@ ArchiveFile::ArchiveFile(std::filesystem::path path, std::size_t recordSize)
     : path_(std::move(path)), recordSize_(recordSize) {}
 
 std::size_t ArchiveFile::count() const {
-  OpenFile file(path_);
+  OpenFile file(path_, Access::Read);
   const std::size_t n = file.size() / recordSize_;
   file.finish();
   return n;
 }
 
 std::vector<char> ArchiveFile::read(std::size_t position) const {
-  OpenFile file(path_);
+  OpenFile file(path_, Access::Read);
   if (position < 1 || position > file.size() / recordSize_)
     throw IoError("la scheda " + std::to_string(position) + " non è in archivio", path_);
   std::vector<char> bytes(recordSize_);
@@ -104,7 +118,7 @@ std::vector<char> ArchiveFile::read(std::size_t position) const {
 }
 
 void ArchiveFile::forEach(const Visitor& visit) const {
-  OpenFile file(path_);
+  OpenFile file(path_, Access::Read);
   const std::size_t total = file.size() / recordSize_;
   const std::size_t perBlock = std::max<std::size_t>(1, kBlockBytes / recordSize_);
   std::vector<char> block(perBlock * recordSize_);
@@ -119,7 +133,7 @@ void ArchiveFile::forEach(const Visitor& visit) const {
 
 void ArchiveFile::write(std::size_t position, std::span<const char> bytes) const {
   if (bytes.size() != recordSize_) throw IoError("scheda di dimensione errata per l'archivio", path_);
-  OpenFile file(path_);
+  OpenFile file(path_, Access::ReadWrite);
   file.lock();
   if (position < 1 || position > file.size() / recordSize_)
     throw IoError("la scheda " + std::to_string(position) + " non è in archivio", path_);
@@ -134,7 +148,7 @@ std::size_t ArchiveFile::append(std::span<const char> bytes) const {
 
 std::size_t ArchiveFile::appendAll(std::span<const char> bytes) const {
   if (bytes.size() % recordSize_ != 0) throw IoError("scheda di dimensione errata per l'archivio", path_);
-  OpenFile file(path_);
+  OpenFile file(path_, Access::ReadWrite);
   file.lock();
   const std::size_t position = file.size() / recordSize_ + 1;
   file.writeAt(bytes.data(), bytes.size(), (position - 1) * recordSize_);

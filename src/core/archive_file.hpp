@@ -8,13 +8,15 @@
 
 #include "io_error.hpp"
 #include "record.hpp"
+#include "record_filter.hpp"
 
 namespace quarvesto {
 
 // A flat file of fixed-size records without header. Record n (1-based) starts
 // at (n - 1) * recordSize; bytes after the last whole record do not count.
 // Every operation opens the file (creating it empty when missing), works and
-// closes it again; every failure raises IoError.
+// closes it again; every failure raises IoError. Counting and reading open the
+// file read-only, so a file that may not be written can still be read.
 class ArchiveFile {
  public:
   using Visitor = std::function<void(std::size_t position, std::span<const char> bytes)>;
@@ -55,20 +57,21 @@ class Archive {
   void forEach(const std::function<void(std::size_t, const Record&)>& visit) const {
     file_.forEach([&](std::size_t n, std::span<const char> bytes) { visit(n, decodeRecord<Record>(bytes)); });
   }
-  // Streams the records for which `keep` holds. `keep` sees only the fields in
-  // `decide`, `visit` only those in `hand` (the whole record when it is empty),
-  // so that a search decodes little of the records it passes over.
+  // Streams the records the filter lets through. The filter sees only the
+  // fields it names, `visit` only those in `hand` (the whole record when it is
+  // empty), so that a search decodes little of the records it passes over.
   using Members = std::vector<std::string Record::*>;
-  void forEachWhere(const Members& decide, const std::function<bool(const Record&)>& keep, const Members& hand,
+  template <RecordFilter<Record> Filter>
+  void forEachWhere(const Filter& filter, const Members& hand,
                     const std::function<void(std::size_t, const Record&)>& visit) const {
-    const auto decideSpecs = specsOf<Record>(decide);
+    const auto decideSpecs = specsOf<Record>(filter.fields());
     const auto handSpecs = specsOf<Record>(hand);
     // Both records are reused from one record to the next: no allocation for
     // the fields that fit in the strings' storage.
     Record partial, handed;
     file_.forEach([&](std::size_t n, std::span<const char> bytes) {
       decodeFieldsInto(partial, bytes, decideSpecs);
-      if (!keep(partial)) return;
+      if (!filter.matches(partial)) return;
       if (hand.empty()) {
         visit(n, decodeRecord<Record>(bytes));
       } else {

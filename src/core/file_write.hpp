@@ -5,11 +5,13 @@
 
 namespace quarvesto {
 
-// Writes the whole content to an open file, flushes it to disk and closes the
-// file (also on failure). Any failure raises IoError naming `path`.
-void writeAllSyncAndClose(int fd, std::string_view content, const std::filesystem::path& path);
-
-// Creates or truncates `path` and writes the content to disk.
+// Replaces the whole file at `path` with `content` in one step: the content is
+// written to a new temporary file in the same folder, flushed to disk and
+// renamed over `path`, then the folder itself is flushed. Readers see the old
+// content or the new one, never a part. On failure `path` is left exactly as it
+// was and the temporary file is removed. An existing file that may not be
+// written is refused although the folder would allow replacing it; a replaced
+// file keeps its permissions. Every failure raises IoError naming `path`.
 void replaceFileContent(const std::filesystem::path& path, std::string_view content);
 
 }  // namespace quarvesto

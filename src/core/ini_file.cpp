@@ -3,12 +3,12 @@
 #define SI_CONVERT_ICU
 #include <SimpleIni.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <fstream>
-#include <sstream>
-#include <system_error>
+#include <optional>
+#include <utility>
 
 #include "file_write.hpp"
 #include "io_error.hpp"
@@ -18,18 +18,66 @@ namespace quarvesto {
 
 namespace {
 
-// The file's text, or nullopt-like empty flag when it does not exist.
-bool readWholeFile(const std::filesystem::path& path, std::string& content) {
-  std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) return false;
-  if (!std::filesystem::is_regular_file(path, ec)) throw IoError("impossibile leggere il file", path, EISDIR);
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw IoError("impossibile leggere il file", path, errno);
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  if (in.bad()) throw IoError("impossibile leggere il file", path, errno);
-  content = buffer.str();
-  return true;
+// Closes the file it holds; closing also releases a lock taken through it.
+class OpenFile {
+ public:
+  explicit OpenFile(int fd) : fd_(fd) {}
+  ~OpenFile() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  OpenFile(const OpenFile&) = delete;
+  OpenFile& operator=(const OpenFile&) = delete;
+  int fd() const { return fd_; }
+  int release() { return std::exchange(fd_, -1); }
+
+ private:
+  int fd_;
+};
+
+std::string readAll(const OpenFile& file, const std::filesystem::path& path) {
+  std::string content;
+  char buffer[1 << 16];
+  for (;;) {
+    const ssize_t n = ::read(file.fd(), buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) throw IoError("impossibile leggere il file", path, errno);
+    if (n == 0) return content;
+    content.append(buffer, static_cast<std::size_t>(n));
+  }
+}
+
+// The file's bytes, nullopt when it does not exist.
+std::optional<std::string> readWholeFile(const std::filesystem::path& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0 && errno == ENOENT) return std::nullopt;
+  if (fd < 0) throw IoError("impossibile leggere il file", path, errno);
+  return readAll(OpenFile(fd), path);
+}
+
+// Opens the file (creating it empty when missing) and locks it for one update,
+// so that two programs setting different keys both keep theirs. An update
+// replaces the file by renaming a new one over it: a lock obtained on a file
+// that is no longer the one at the path is given up and taken on the new one.
+int openLockedForUpdate(const std::filesystem::path& path) {
+  for (;;) {
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) throw IoError("impossibile scrivere il file", path, errno);
+    OpenFile file(fd);
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    int rc;
+    do {
+      rc = ::fcntl(fd, F_SETLKW, &lock);
+    } while (rc != 0 && errno == EINTR);
+    if (rc != 0) throw IoError("impossibile bloccare il file", path, errno);
+    struct stat locked {
+    }, current{};
+    if (::fstat(fd, &locked) != 0) throw IoError("impossibile leggere il file", path, errno);
+    const bool present = ::stat(path.c_str(), &current) == 0;
+    if (!present && errno != ENOENT) throw IoError("impossibile leggere il file", path, errno);
+    if (present && locked.st_dev == current.st_dev && locked.st_ino == current.st_ino) return file.release();
+  }
 }
 
 bool isSectionStart(const std::string& trimmed) {
@@ -75,54 +123,29 @@ std::string singleLine(std::string_view value) {
   return out;
 }
 
-void writeFileDurably(const std::filesystem::path& path, const std::string& content) {
-  // An existing file that may not be written stays as it is, although the
-  // replacement below would be allowed by the folder.
-  if (::access(path.c_str(), F_OK) == 0) {
-    const int probe = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
-    if (probe < 0) throw IoError("impossibile scrivere il file", path, errno);
-    ::close(probe);
-  }
-  std::filesystem::path temporary = path;
-  temporary += ".tmp" + std::to_string(::getpid());
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) throw IoError("impossibile scrivere il file", path, errno);
-  try {
-    writeAllSyncAndClose(fd, content, temporary);
-  } catch (const IoError&) {
-    ::unlink(temporary.c_str());
-    throw;
-  }
-  if (::rename(temporary.c_str(), path.c_str()) != 0) {
-    const int error = errno;
-    ::unlink(temporary.c_str());
-    throw IoError("impossibile scrivere il file", path, error);
-  }
-}
-
 }  // namespace
 
 IniFile::IniFile(std::filesystem::path path) : path_(std::move(path)) {}
 
 std::string IniFile::read(std::string_view section, std::string_view key) const {
-  std::string content;
-  if (!readWholeFile(path_, content)) return {};
+  const std::optional<std::string> content = readWholeFile(path_);
+  if (!content) return {};
   CSimpleIniA ini;
-  loadInto(ini, content);
+  loadInto(ini, *content);
   const char* value = ini.GetValue(std::string(section).c_str(), std::string(key).c_str(), "");
   return value ? std::string(value) : std::string();
 }
 
 void IniFile::write(std::string_view section, std::string_view key, std::string_view value) const {
-  std::string content;
-  readWholeFile(path_, content);
+  // Held until the new content is in place: closing it releases the lock.
+  const OpenFile locked(openLockedForUpdate(path_));
   CSimpleIniA ini;
-  loadInto(ini, content);
+  loadInto(ini, readAll(locked, path_));
   if (ini.SetValue(std::string(section).c_str(), std::string(key).c_str(), singleLine(value).c_str()) < 0)
     throw IoError("impossibile impostare la chiave", path_);
   std::string updated;
   if (ini.Save(updated) < 0) throw IoError("impossibile scrivere il file", path_);
-  writeFileDurably(path_, updated);
+  replaceFileContent(path_, updated);
 }
 
 }  // namespace quarvesto

@@ -20,7 +20,9 @@ class IniFile {
   std::string read(std::string_view section, std::string_view key) const;
   // Sets one key, creating file and section when needed and keeping every other
   // section, key and comment. The file is replaced only once the new content is
-  // on disk; a file or folder that cannot be written raises IoError.
+  // on disk; a file or folder that cannot be written raises IoError. The whole
+  // update runs under an advisory lock on the file, so that programs on two
+  // workstations setting keys of one shared file do not lose each other's.
   void write(std::string_view section, std::string_view key, std::string_view value) const;
 
  private:

@@ -106,6 +106,11 @@ bool employeeLineLess(std::string_view a, std::string_view b) {
   return a.size() < b.size();
 }
 
+void sortInEmployeeOrder(std::vector<ListEntry>& entries) {
+  std::stable_sort(entries.begin(), entries.end(),
+                   [](const ListEntry& a, const ListEntry& b) { return employeeLineLess(a.line, b.line); });
+}
+
 std::optional<std::size_t> lastNoteWithLine(const NoteArchive& archive, std::string_view line) {
   return lastWithLine(archive, line, noteListLine);
 }

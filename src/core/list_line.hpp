@@ -24,6 +24,16 @@ bool isOpenNote(const TSchedaNota& note);
 // character by its code.
 bool employeeLineLess(std::string_view a, std::string_view b);
 
+// A line of a list with the position of its record in the archive.
+struct ListEntry {
+  std::string line;
+  std::size_t position;
+  bool operator==(const ListEntry&) const = default;
+};
+// Puts the entries in the order of the employee list; equal lines keep the
+// order they came in (the order of the file).
+void sortInEmployeeOrder(std::vector<ListEntry>& entries);
+
 // The record behind a chosen line: every record's line is rebuilt and compared,
 // trimmed, with the line; the last equal record in the file wins.
 std::optional<std::size_t> lastNoteWithLine(const NoteArchive& archive, std::string_view line);

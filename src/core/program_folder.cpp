@@ -4,8 +4,8 @@
 
 namespace quarvesto {
 
-std::filesystem::path ProgramFolder::noteArchive(std::string_view year) const {
-  return root_ / (std::string(year) + ".nsd");
+std::filesystem::path ProgramFolder::noteArchive(const Year& year) const {
+  return root_ / (year.text() + ".nsd");
 }
 
 std::filesystem::path ProgramFolder::photoFile(std::size_t position) const {

@@ -2,7 +2,8 @@
 
 #include <cstddef>
 #include <filesystem>
-#include <string_view>
+
+#include "year.hpp"
 
 namespace quarvesto {
 
@@ -14,8 +15,8 @@ class ProgramFolder {
   explicit ProgramFolder(std::filesystem::path root) : root_(std::move(root)) {}
 
   const std::filesystem::path& root() const { return root_; }
-  // "2024" gives 2024.nsd.
-  std::filesystem::path noteArchive(std::string_view year) const;
+  // 2024 gives 2024.nsd.
+  std::filesystem::path noteArchive(const Year& year) const;
   std::filesystem::path employeeArchive() const { return root_ / "Archivio_Dipendenti.pro"; }
   std::filesystem::path settingsFile() const { return root_ / "Quarvesto.ini"; }
   std::filesystem::path passwordStore() const { return root_ / "unins000.dll"; }

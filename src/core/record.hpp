@@ -78,6 +78,10 @@ struct TSchedaNota {
 
   static constexpr std::size_t kSize = 3321;
   static const std::array<FieldSpec<TSchedaNota>, 31> kFields;
+  // The six expense amounts and their total, texts with a decimal comma.
+  static constexpr std::array<std::string TSchedaNota::*, 7> kAmountFields = {
+      &TSchedaNota::Importo01, &TSchedaNota::Importo02, &TSchedaNota::Importo03, &TSchedaNota::Importo04,
+      &TSchedaNota::Importo05, &TSchedaNota::Importo06, &TSchedaNota::ImportoTot};
   bool operator==(const TSchedaNota&) const = default;
 };
 

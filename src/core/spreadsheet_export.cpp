@@ -1,6 +1,7 @@
 #include "spreadsheet_export.hpp"
 
 #include <string_view>
+#include <system_error>
 
 #include "file_write.hpp"
 #include "text.hpp"
@@ -99,6 +100,16 @@ ExportRow exportRowOf(const TSchedaNota& note) {
   ExportRow row;
   for (std::size_t i = 0; i < kColumns.size(); ++i) row[i] = text::trim(note.*kColumns[i]);
   return row;
+}
+
+std::vector<ExportRow> exportRows(const NoteArchive& archive) {
+  constexpr std::size_t kEmptyRows = 10;
+  std::vector<ExportRow> rows;
+  std::error_code ec;
+  if (std::filesystem::exists(archive.path(), ec))
+    archive.forEach([&](std::size_t, const TSchedaNota& note) { rows.push_back(exportRowOf(note)); });
+  if (rows.empty()) rows.resize(kEmptyRows);
+  return rows;
 }
 
 std::string spreadsheetBytes(const std::vector<ExportRow>& rows) {

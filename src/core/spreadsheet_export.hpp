@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "archive_file.hpp"
 #include "record.hpp"
 
 namespace quarvesto {
@@ -13,6 +14,10 @@ namespace quarvesto {
 using ExportRow = std::array<std::string, 16>;
 
 ExportRow exportRowOf(const TSchedaNota& note);
+// The rows of the export: one per note, in the order of the file. An empty or
+// missing archive gives ten empty rows, which the export window shows and
+// writes; a missing archive is not created.
+std::vector<ExportRow> exportRows(const NoteArchive& archive);
 // The whole Note_Spese.xls content, in Windows-1252, without line breaks. Cell
 // texts are trimmed; '<', '>' and '&' are written as entities so that the
 // spreadsheet shows exactly the cell's text.

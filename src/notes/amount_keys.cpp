@@ -39,9 +39,15 @@ AmountKeys::AmountKeys(QWidget* window, std::span<const char* const> fields, int
 }
 
 bool AmountKeys::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::KeyPress) return false;
+  if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride) return false;
   const auto& key = *static_cast<QKeyEvent*>(event);
   if (passes(key.key())) return false;
+  if (event->type() == QEvent::ShortcutOverride) {
+    // Taking a shortcut away from the window; the key press that follows is dropped below.
+    if (isAmountCharacter(key)) return false;
+    event->accept();
+    return true;
+  }
   return !(isAmountCharacter(key) && hasRoom(*static_cast<QLineEdit*>(watched), typedLimit_));
 }
 

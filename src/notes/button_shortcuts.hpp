@@ -15,9 +15,10 @@ struct ButtonShortcut {
 
 // Each shortcut presses its picture when the picture is enabled and does
 // nothing while it is disabled; the picture's tooltip gets the keys. The keys
-// reach the window from every text field, also from those whose own key rules
-// would swallow them (the amounts, the digits-only fields, Ctrl+Home in a
-// field): build this after the fields' filters.
+// reach the window from the text fields that would keep them for themselves
+// (Ctrl+Home in a field), but not from fields whose key filter swallows every
+// shortcut (the amounts, the digits-only fields): build this before those
+// filters, so that they see the keys first.
 class ButtonShortcuts : public QObject {
   Q_OBJECT
  public:

@@ -4,14 +4,12 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/base/fields/controls.hpp"
 #include "app/base/italian_locale.hpp"
 #include "app/base/widgets/window_look.hpp"
-#include "notes/date_tags.hpp"
+#include "notes/note_fields.hpp"
 
 namespace quarvesto {
 
@@ -27,9 +25,8 @@ QPushButton* button(const char* name, const char* text) {
 
 }  // namespace
 
-TfrmCalendario::TfrmCalendario(QWidget* noteWindow, const ui::Clock& clock)
-    : QDialog(noteWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      noteWindow_(noteWindow),
+TfrmCalendario::TfrmCalendario(QWidget* owner, const ui::Clock& clock)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       tag_(this),
       calAppuntamenti_(new QCalendarWidget) {
   setObjectName("TfrmCalendario");
@@ -74,6 +71,8 @@ TfrmCalendario::TfrmCalendario(QWidget* noteWindow, const ui::Clock& clock)
   setFixedSize(sizeHint().expandedTo(QSize(400, 330)));
 
   connect(btnImportaData, &QPushButton::clicked, this, &TfrmCalendario::btnImportaDataClick);
+  // Enter or a double click on a day.
+  connect(calAppuntamenti_, &QCalendarWidget::activated, this, &TfrmCalendario::btnImportaDataClick);
   connect(btnAnnulla, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -84,9 +83,9 @@ void TfrmCalendario::writeTag(const QString& word) {
 // The word is compared as it stands, blanks included; an unknown word imports
 // nothing and leaves the dialog open.
 void TfrmCalendario::btnImportaDataClick() {
-  for (const date_tags::DateTag& row : date_tags::kDateTags) {
-    if (tag_.exactWord() != QLatin1String(row.word)) continue;
-    ui::control<QLineEdit>(noteWindow_, row.field)->setText(calAppuntamenti_->selectedDate().toString(ui::kDateFormat));
+  for (const note_fields::Row& row : note_fields::kFields) {
+    if (!row.dateWord || tag_.exactWord() != QLatin1String(row.dateWord)) continue;
+    result_ = ImportedDate{row.name, calAppuntamenti_->selectedDate().toString(ui::kDateFormat)};
     accept();
     return;
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <optional>
 
 #include "app/base/caller_tag.hpp"
 #include "app/base/services/clock.hpp"
@@ -9,23 +10,31 @@ class QCalendarWidget;
 
 namespace quarvesto {
 
-// Picks a date on a calendar and writes it, as dd/MM/yyyy, into the date field
-// of the note window that the caller tag names. The calendar opens on today's
-// date whatever the field held.
+// Picks a date on a calendar for the date field of the note window that the
+// caller tag names. The calendar opens on today's date whatever the field held.
+// "Importa", or Enter on the calendar, takes the date for that field and closes
+// the dialog; a word the dialog does not know takes nothing and leaves it open.
 class TfrmCalendario : public QDialog {
   Q_OBJECT
  public:
-  TfrmCalendario(QWidget* noteWindow, const ui::Clock& clock);
+  TfrmCalendario(QWidget* owner, const ui::Clock& clock);
 
   void writeTag(const QString& word);
+
+  // What "Importa" took: the note window's field the tag names and the date as dd/MM/yyyy.
+  struct ImportedDate {
+    const char* field;
+    QString date;
+  };
+  const std::optional<ImportedDate>& result() const { return result_; }
 
  private slots:
   void btnImportaDataClick();
 
  private:
-  QWidget* noteWindow_;
   ui::CallerTag tag_;
   QCalendarWidget* calAppuntamenti_;
+  std::optional<ImportedDate> result_;
 };
 
 }  // namespace quarvesto

@@ -1,126 +1,130 @@
 #pragma once
 
-#include <QRgb>
-#include <Qt>
-#include <string_view>
+#include <vector>
 
-#include "app/base/fields/enter_order.hpp"
-#include "app/base/fields/field_colours.hpp"
+#include "app/base/fields/field_table.hpp"
+#include "core/record.hpp"
 
-// The text fields of the note window and the rules that are data.
+// The text fields of the note window, in the order Enter goes through them.
 namespace quarvesto::note_fields {
 
-// One text field: its normal colour, alignment and whether it can be typed into.
-// The total keeps its colour also while it has the focus.
-struct NoteField {
-  const char* name;
-  QRgb normal;
-  Qt::Alignment alignment = Qt::AlignLeft;
-  bool readOnly = false;
-  bool highlighted = true;
-};
+using Row = ui::FieldRow<TSchedaNota>;
+using N = TSchedaNota;
 
+inline constexpr QRgb kBlue = ui::colours::kPaleBlue;
+inline constexpr QRgb kWhite = ui::colours::kWhite;
 inline constexpr Qt::Alignment kCentre = Qt::AlignHCenter;
 inline constexpr Qt::Alignment kRight = Qt::AlignRight;
+inline constexpr unsigned kDateField = ui::kReadOnly | ui::kDate | ui::kFitsWidth;
+inline constexpr unsigned kAmountField = ui::kAmount | ui::kFitsWidth;
 
-inline constexpr NoteField kFields[] = {
-    {"txtNumNota", ui::colours::kPaleBlue, kCentre},
-    {"txtData", ui::colours::kPaleBlue, kCentre, true},
-    {"txtDataPar", ui::colours::kPaleBlue, kCentre, true},
-    {"txtDataRie", ui::colours::kPaleBlue, kCentre, true},
-    {"txtUfficio", ui::colours::kPaleBlue},
-    {"txtDipendente", ui::colours::kPaleBlue},
-    {"txtTelCel", ui::colours::kPaleBlue},
-    {"txtIban", ui::colours::kPaleBlue},
-    {"txtCodFisc", ui::colours::kPaleBlue},
-    {"txtDocumenti01", ui::colours::kWhite},
-    {"txtDocumenti02", ui::colours::kWhite},
-    {"txtDocumenti03", ui::colours::kWhite},
-    {"txtDocumenti04", ui::colours::kWhite},
-    {"txtDocumenti05", ui::colours::kWhite},
-    {"txtDocumenti06", ui::colours::kWhite},
-    {"txtImporto01", ui::colours::kWhite, kRight},
-    {"txtImporto02", ui::colours::kWhite, kRight},
-    {"txtImporto03", ui::colours::kWhite, kRight},
-    {"txtImporto04", ui::colours::kWhite, kRight},
-    {"txtImporto05", ui::colours::kWhite, kRight},
-    {"txtImporto06", ui::colours::kWhite, kRight},
-    {"txtImportoTot", ui::colours::kBeige, kRight, true, false},
-    {"txtCausale04", ui::colours::kWhite},
-    {"txtCausale05", ui::colours::kWhite},
-    {"txtCausale06", ui::colours::kWhite},
-    {"txtTotAllegati", ui::colours::kWhite, kCentre},
-    {"txtScopo", ui::colours::kPaleBlue},
-    {"txtDestinazione", ui::colours::kPaleBlue},
-    {"txtItinerario", ui::colours::kPaleBlue},
-    {"txtMezzi", ui::colours::kPaleBlue},
-    {"txtAnnotazioni", ui::colours::kPaleBlue},
+inline constexpr Row kFields[] = {
+    {.name = "txtNumNota",
+     .member = &N::NumNota,
+     .label = {"icoNumNota", "NOTA SPESE N."},
+     .normal = kBlue,
+     .alignment = kCentre,
+     .roles = ui::kFitsWidth,
+     .mandatory = "Attenzione: per salvare la scheda è necessario indicare il numero progressivo della Nota Spese."},
+    {.name = "txtData",
+     .member = &N::Data,
+     .label = {"lblData", "Data emissione:"},
+     .normal = kBlue,
+     .alignment = kCentre,
+     .roles = kDateField,
+     .mandatory = "Attenzione: per salvare la scheda è necessario indicare la data di emissione della Nota Spese.",
+     .dateWord = "notespese_data"},
+    {.name = "txtDataPar",
+     .member = &N::DataPar,
+     .label = {"lblDataPar", "Data partenza:"},
+     .normal = kBlue,
+     .alignment = kCentre,
+     .roles = kDateField,
+     .dateWord = "notespese_datapar"},
+    {.name = "txtDataRie",
+     .member = &N::DataRie,
+     .label = {"lblDataRie", "Data rientro:"},
+     .normal = kBlue,
+     .alignment = kCentre,
+     .roles = kDateField,
+     .dateWord = "notespese_datarie"},
+    {.name = "txtUfficio",
+     .member = &N::Ufficio,
+     .label = {"lblUfficio", "Ufficio emittente:"},
+     .normal = kBlue,
+     .mandatory = "Attenzione: per salvare la scheda è necessario indicare l'Ufficio emittente."},
+    {.name = "txtDipendente",
+     .member = &N::Dipendente,
+     .label = {"lblDipendente", "Dipendente:"},
+     .normal = kBlue,
+     .mandatory = "Attenzione: per salvare la scheda è necessario indicare il nome del dipendente."},
+    {.name = "txtTelCel",
+     .member = &N::TelCel,
+     .label = {"lblTelCel", "Tel. cellulare:"},
+     .normal = kBlue,
+     .mandatory = "Attenzione: per salvare la scheda è necessario indicare il numero di cellulare del dipendente."},
+    {.name = "txtIban",
+     .member = &N::Iban,
+     .label = {"lblIban", "IBAN:"},
+     .normal = kBlue,
+     .roles = ui::kUpperCase,
+     .mandatory = "Attenzione: per salvare la scheda è necessario indicare l'IBAN del dipendente."},
+    {.name = "txtCodFisc",
+     .member = &N::CodFisc,
+     .label = {"lblCodFisc", "Codice fiscale:"},
+     .normal = kBlue,
+     .roles = ui::kUpperCase,
+     .mandatory = "Attenzione: per salvare la scheda è necessario indicare il codice fiscale del dipendente."},
+    {.name = "txtDocumenti01", .member = &N::Documenti01},
+    {.name = "txtImporto01", .member = &N::Importo01, .alignment = kRight, .roles = kAmountField},
+    {.name = "txtDocumenti02", .member = &N::Documenti02},
+    {.name = "txtImporto02", .member = &N::Importo02, .alignment = kRight, .roles = kAmountField},
+    {.name = "txtDocumenti03", .member = &N::Documenti03},
+    {.name = "txtImporto03", .member = &N::Importo03, .alignment = kRight, .roles = kAmountField},
+    {.name = "txtCausale04", .member = &N::Causale04},
+    {.name = "txtDocumenti04", .member = &N::Documenti04},
+    {.name = "txtImporto04", .member = &N::Importo04, .alignment = kRight, .roles = kAmountField},
+    {.name = "txtCausale05", .member = &N::Causale05},
+    {.name = "txtDocumenti05", .member = &N::Documenti05},
+    {.name = "txtImporto05", .member = &N::Importo05, .alignment = kRight, .roles = kAmountField},
+    {.name = "txtCausale06", .member = &N::Causale06},
+    {.name = "txtDocumenti06", .member = &N::Documenti06},
+    {.name = "txtImporto06", .member = &N::Importo06, .alignment = kRight, .roles = kAmountField},
+    // Enter here moves to the total button without pressing it.
+    {.name = "txtTotAllegati",
+     .member = &N::TotAllegati,
+     .label = {"icoTotAllegati", "N. TOTALE ALLEGATI :"},
+     .alignment = kCentre,
+     .roles = ui::kDigitsOnly | ui::kFitsWidth,
+     .next = "btnCalcolaImporti"},
+    // The total starts the second Enter sequence: the trip details, then back to the number.
+    {.name = "txtImportoTot",
+     .member = &N::ImportoTot,
+     .normal = ui::colours::kBeige,
+     .alignment = kRight,
+     .roles = ui::kReadOnly | ui::kNoHighlight | ui::kFitsWidth},
+    {.name = "txtScopo", .member = &N::Scopo, .label = {"icoScopo", "SCOPO DEL VIAGGIO :"}, .normal = kBlue},
+    {.name = "txtDestinazione",
+     .member = &N::Destinazione,
+     .label = {"icoDestinazione", "DESTINAZIONE :"},
+     .normal = kBlue},
+    {.name = "txtItinerario", .member = &N::Itinerario, .label = {"icoItinerario", "ITINERARIO :"}, .normal = kBlue},
+    {.name = "txtMezzi", .member = &N::Mezzi, .label = {"icoMezzi", "MEZZI DI TRASPORTO :"}, .normal = kBlue},
+    {.name = "txtAnnotazioni",
+     .member = &N::Annotazioni,
+     .label = {"icoAnnotazioni", "ANNOTAZIONI :"},
+     .normal = kBlue},
 };
-
-// The six amounts, in row order.
-inline constexpr const char* kAmounts[] = {"txtImporto01", "txtImporto02", "txtImporto03",
-                                           "txtImporto04", "txtImporto05", "txtImporto06"};
-// Their working labels: the operands of the total.
-inline constexpr const char* kAmountOperands[] = {"memImporto01", "memImporto02", "memImporto03",
-                                                  "memImporto04", "memImporto05", "memImporto06"};
-inline constexpr bool isAmount(std::string_view name) {
-  for (std::string_view amount : kAmounts) {
-    if (name == amount) return true;
-  }
-  return false;
-}
 
 inline constexpr const char* kTotal = "txtImportoTot";
-inline constexpr const char* kAttachments[] = {"txtTotAllegati"};
+// The amounts take at most twelve typed characters, as many as an amount keeps
+// when stored; normalised they show up to three more (",00").
+inline constexpr int kAmountTypedLimit = 12;
+inline constexpr int kAmountShownLimit = kAmountTypedLimit + 3;
 
-inline constexpr ui::EnterStep kEnterOrder[] = {
-    {"txtNumNota", "txtData"},
-    {"txtData", "txtDataPar"},
-    {"txtDataPar", "txtDataRie"},
-    {"txtDataRie", "txtUfficio"},
-    {"txtUfficio", "txtDipendente"},
-    {"txtDipendente", "txtTelCel"},
-    {"txtTelCel", "txtIban"},
-    {"txtIban", "txtCodFisc"},
-    {"txtCodFisc", "txtDocumenti01"},
-    {"txtDocumenti01", "txtImporto01"},
-    {"txtImporto01", "txtDocumenti02"},
-    {"txtDocumenti02", "txtImporto02"},
-    {"txtImporto02", "txtDocumenti03"},
-    {"txtDocumenti03", "txtImporto03"},
-    {"txtImporto03", "txtCausale04"},
-    {"txtCausale04", "txtDocumenti04"},
-    {"txtDocumenti04", "txtImporto04"},
-    {"txtImporto04", "txtCausale05"},
-    {"txtCausale05", "txtDocumenti05"},
-    {"txtDocumenti05", "txtImporto05"},
-    {"txtImporto05", "txtCausale06"},
-    {"txtCausale06", "txtDocumenti06"},
-    {"txtDocumenti06", "txtImporto06"},
-    {"txtImporto06", "txtTotAllegati"},
-    {"txtTotAllegati", "btnCalcolaImporti"},
-    {"txtImportoTot", "txtScopo"},
-    {"txtScopo", "txtDestinazione"},
-    {"txtDestinazione", "txtItinerario"},
-    {"txtItinerario", "txtMezzi"},
-    {"txtMezzi", "txtAnnotazioni"},
-    {"txtAnnotazioni", "txtNumNota"},
-};
-
-// The fields a note cannot be saved without, in the order they are checked.
-struct MandatoryField {
-  const char* field;
-  const char* warning;
-};
-
-inline constexpr MandatoryField kMandatory[] = {
-    {"txtNumNota", "Attenzione: per salvare la scheda è necessario indicare il numero progressivo della Nota Spese."},
-    {"txtData", "Attenzione: per salvare la scheda è necessario indicare la data di emissione della Nota Spese."},
-    {"txtUfficio", "Attenzione: per salvare la scheda è necessario indicare l'Ufficio emittente."},
-    {"txtDipendente", "Attenzione: per salvare la scheda è necessario indicare il nome del dipendente."},
-    {"txtTelCel", "Attenzione: per salvare la scheda è necessario indicare il numero di cellulare del dipendente."},
-    {"txtIban", "Attenzione: per salvare la scheda è necessario indicare l'IBAN del dipendente."},
-    {"txtCodFisc", "Attenzione: per salvare la scheda è necessario indicare il codice fiscale del dipendente."},
-};
+// The amounts in row order, and their working labels: the operands of the total.
+inline const std::vector<const char*> kAmounts = ui::namesWith<TSchedaNota>(kFields, ui::kAmount);
+inline constexpr const char* kAmountOperands[] = {"memImporto01", "memImporto02", "memImporto03",
+                                                  "memImporto04", "memImporto05", "memImporto06"};
 
 }  // namespace quarvesto::note_fields

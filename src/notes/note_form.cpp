@@ -1,5 +1,6 @@
 #include "notes/note_form.hpp"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -20,11 +21,12 @@ namespace {
 
 constexpr int kToolHeight = 38;
 constexpr int kFieldHeight = 26;
+constexpr int kTallestField = 44;
 constexpr int kRowSpacing = 4;
-constexpr int kDateWidth = 140;
+// What a text field needs around its text: frame, border and inner margins.
+constexpr int kFieldMargins = 16;
 // The first column of the expense table: the fixed descriptions and the free ones.
 constexpr int kCaptionWidth = 260;
-constexpr int kAmountWidth = 170;
 constexpr QRgb kStatusBlue = 0xFF3030DD;
 const QString kInk = QStringLiteral("#1B3350");
 
@@ -45,18 +47,9 @@ constexpr ToolButton kArchiveGroup[] = {
     {"cmdFogliAperti", "fogli_aperti.svg"}, {"cmdEsporta", "esporta.svg"}, {"cmdNumerazione", "numerazione.svg"}};
 constexpr ToolButton kExitGroup[] = {{"cmdGuida", "guida.svg"}, {"cmdEsci", "esci.svg"}};
 
-struct RowLabel {
-  const char* name;
-  const char* text;
-};
-
-// The expense rows with a fixed description, and the trip details.
-constexpr RowLabel kFixedExpenses[] = {
+// The expense rows with a fixed description.
+constexpr ui::FieldLabel kFixedExpenses[] = {
     {"icoTrasporto", "TRASPORTO :"}, {"icoPasti", "PASTI :"}, {"icoPernottamenti", "PERNOTTAMENTI :"}};
-constexpr RowLabel kTripDetails[] = {{"icoScopo", "SCOPO DEL VIAGGIO :"},
-                                     {"icoDestinazione", "DESTINAZIONE :"},
-                                     {"icoItinerario", "ITINERARIO :"},
-                                     {"icoMezzi", "MEZZI DI TRASPORTO :"}};
 constexpr const char* kTripFields[] = {"txtScopo", "txtDestinazione", "txtItinerario", "txtMezzi"};
 
 QString numbered(const char* stem, int row) {
@@ -75,21 +68,20 @@ QFont sansFont(const char* family, int pointSize, bool bold) {
   return font;
 }
 
-QLabel* caption(const char* name, const char* text) {
-  auto* label = named(new QLabel(QString::fromUtf8(text)), name);
-  label->setFont(sansFont("Verdana", 10, false));
+// A caption: plain for the labels ("lbl..."), in capitals and bold like the
+// headings of the printed note for the others ("ico...").
+QLabel* caption(const ui::FieldLabel& text, Qt::Alignment alignment = Qt::AlignRight) {
+  auto* label = named(new QLabel(QString::fromUtf8(text.text)), text.name);
+  label->setFont(sansFont("Verdana", 10, !QLatin1String(text.name).startsWith(QLatin1String("lbl"))));
   label->setStyleSheet(QStringLiteral("color: %1;").arg(kInk));
-  label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  label->setAlignment(alignment | Qt::AlignVCenter);
+  label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   return label;
 }
 
-// The labels in capitals, drawn like the headings of the printed note.
-QLabel* capitals(const char* name, const char* text, Qt::Alignment alignment = Qt::AlignRight) {
-  auto* label = named(new QLabel(QString::fromUtf8(text)), name);
-  label->setFont(sansFont("Verdana", 10, true));
-  label->setStyleSheet(QStringLiteral("color: %1;").arg(kInk));
-  label->setAlignment(alignment | Qt::AlignVCenter);
-  return label;
+// The caption of a field of the table.
+QLabel* captionOf(const char* field) {
+  return caption(ui::rowNamed<TSchedaNota>(note_fields::kFields, field)->label);
 }
 
 QLabel* heading(const char* name, const char* text) {
@@ -97,20 +89,32 @@ QLabel* heading(const char* name, const char* text) {
   label->setFont(sansFont("Verdana", 10, true));
   label->setStyleSheet(
       QStringLiteral("color: white; background-color: #2C5477; border-radius: 4px; padding: 3px 10px;"));
+  label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   return label;
 }
 
-QLineEdit* textField(const note_fields::NoteField& row) {
-  auto* field = named(new QLineEdit, row.name);
+QLineEdit* textField(const note_fields::Row& row, QWidget* window) {
+  auto* field = named(new QLineEdit(window), row.name);
   field->setFont(ui::fieldFont(12));
   field->setAlignment(row.alignment | Qt::AlignVCenter);
-  field->setReadOnly(row.readOnly);
-  field->setFixedHeight(kFieldHeight);
+  field->setReadOnly(row.is(ui::kReadOnly));
+  // A taller screen makes the fields taller, up to a limit, so that the note keeps reading as one sheet.
+  field->setMinimumHeight(kFieldHeight);
+  field->setMaximumHeight(kTallestField);
+  field->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  const int capacity = static_cast<int>(ui::capacityOf(row));
   // An amount may show more than it can be typed with (twelve nines become
   // 999999999999,00): its key filter limits the typing instead.
-  if (!note_fields::isAmount(row.name)) {
-    const auto* recordField = findField<TSchedaNota>(std::string_view(row.name).substr(3));
-    field->setMaxLength(static_cast<int>(recordField->capacity));
+  if (!row.is(ui::kAmount)) field->setMaxLength(capacity);
+  if (row.is(ui::kFitsWidth)) {
+    const int shown = row.is(ui::kAmount) ? note_fields::kAmountShownLimit : capacity;
+    const int width = QFontMetrics(field->font()).horizontalAdvance(QString(shown, u'0')) + kFieldMargins;
+    // The amounts share their column with the total, which is wider.
+    if (row.is(ui::kAmount) || row.name == std::string_view(note_fields::kTotal)) {
+      field->setMinimumWidth(width);
+    } else {
+      field->setFixedWidth(width);
+    }
   }
   return field;
 }
@@ -144,6 +148,13 @@ QFrame* toolGroup(const char* name, std::initializer_list<std::span<const ToolBu
   return group;
 }
 
+QGridLayout* grid() {
+  auto* layout = new QGridLayout;
+  layout->setHorizontalSpacing(10);
+  layout->setVerticalSpacing(kRowSpacing);
+  return layout;
+}
+
 QLabel* hidden(QWidget* window, const char* name, const QString& text = {}) {
   auto* label = named(new QLabel(text, window), name);
   label->hide();
@@ -161,18 +172,13 @@ QHBoxLayout* withButton(QLineEdit* field, ui::Picture* button) {
 }  // namespace
 
 Controls build(QWidget* window) {
-  for (const note_fields::NoteField& row : note_fields::kFields) textField(row)->setParent(window);
+  for (const note_fields::Row& row : note_fields::kFields) textField(row, window);
   auto f = [window](const char* name) { return ui::control<QLineEdit>(window, name); };
-  for (const char* name : {"txtData", "txtDataPar", "txtDataRie"}) f(name)->setFixedWidth(kDateWidth);
-  f("txtNumNota")->setMinimumWidth(160);
   f("txtNumNota")->setPalette([&] {
     QPalette brown = f("txtNumNota")->palette();
     brown.setColor(QPalette::Text, QColor(0x8B, 0x45, 0x13));
     return brown;
   }());
-  f("txtTotAllegati")->setFixedWidth(90);
-  for (int row = 1; row <= 6; ++row) f(qPrintable(numbered("txtImporto", row)))->setFixedWidth(kAmountWidth);
-  f("txtImportoTot")->setFixedWidth(kAmountWidth);
 
   Controls controls{};
   controls.lblFile = hidden(window, "lblFile");
@@ -200,42 +206,38 @@ Controls build(QWidget* window) {
   toolbar->addWidget(toolGroup("shpGruppo6", {kExitGroup}));
 
   // Header and employee.
-  auto* header = new QGridLayout;
-  header->setHorizontalSpacing(10);
-  header->setVerticalSpacing(kRowSpacing);
-  header->addWidget(capitals("icoNumNota", "NOTA SPESE N."), 0, 0);
-  header->addWidget(f("txtNumNota"), 0, 1);
-  header->addWidget(caption("lblData", "Data emissione:"), 0, 2);
+  auto* header = grid();
+  header->addWidget(captionOf("txtNumNota"), 0, 0);
+  header->addWidget(f("txtNumNota"), 0, 1, Qt::AlignLeft);
+  header->addWidget(captionOf("txtData"), 0, 2);
   header->addWidget(f("txtData"), 0, 3);
-  header->addWidget(caption("lblDataPar", "Data partenza:"), 0, 4);
+  header->addWidget(captionOf("txtDataPar"), 0, 4);
   header->addWidget(f("txtDataPar"), 0, 5);
-  header->addWidget(caption("lblDataRie", "Data rientro:"), 0, 6);
+  header->addWidget(captionOf("txtDataRie"), 0, 6);
   header->addWidget(f("txtDataRie"), 0, 7);
-  header->addWidget(caption("lblUfficio", "Ufficio emittente:"), 1, 0);
+  header->addWidget(captionOf("txtUfficio"), 1, 0);
   header->addWidget(f("txtUfficio"), 1, 1, 1, 7);
-  header->addWidget(caption("lblDipendente", "Dipendente:"), 2, 0);
+  header->addWidget(captionOf("txtDipendente"), 2, 0);
   header->addLayout(withButton(f("txtDipendente"), fieldButton("btnDipendente", "freccia_verde.svg")), 2, 1, 1, 3);
-  header->addWidget(caption("lblTelCel", "Tel. cellulare:"), 2, 4);
+  header->addWidget(captionOf("txtTelCel"), 2, 4);
   header->addWidget(f("txtTelCel"), 2, 5, 1, 3);
-  header->addWidget(caption("lblIban", "IBAN:"), 3, 0);
+  header->addWidget(captionOf("txtIban"), 3, 0);
   header->addLayout(withButton(f("txtIban"), fieldButton("btnIban", "controlla.svg")), 3, 1, 1, 3);
-  header->addWidget(caption("lblCodFisc", "Codice fiscale:"), 3, 4);
+  header->addWidget(captionOf("txtCodFisc"), 3, 4);
   header->addLayout(withButton(f("txtCodFisc"), fieldButton("btnCodFisc", "controlla.svg")), 3, 5, 1, 3);
   header->setColumnStretch(1, 1);
   header->setColumnMinimumWidth(0, kCaptionWidth);
 
   // Expenses, total, trip details and remarks share their columns.
-  auto* body = new QGridLayout;
-  body->setHorizontalSpacing(10);
-  body->setVerticalSpacing(kRowSpacing);
+  auto* body = grid();
   int line = 0;
   body->addWidget(heading("icoSpese", "SPESE SOSTENUTE"), line++, 0, 1, 3);
-  body->addWidget(capitals("icoCausale", "CAUSALE", Qt::AlignHCenter), line, 0);
-  body->addWidget(capitals("icoDocumenti", "DOCUMENTI ALLEGATI", Qt::AlignHCenter), line, 1);
-  body->addWidget(capitals("icoImporto", "IMPORTO", Qt::AlignHCenter), line++, 2);
+  body->addWidget(caption({"icoCausale", "CAUSALE"}, Qt::AlignHCenter), line, 0);
+  body->addWidget(caption({"icoDocumenti", "DOCUMENTI ALLEGATI"}, Qt::AlignHCenter), line, 1);
+  body->addWidget(caption({"icoImporto", "IMPORTO"}, Qt::AlignHCenter), line++, 2);
   for (int row = 1; row <= 6; ++row, ++line) {
     if (row <= 3) {
-      body->addWidget(capitals(kFixedExpenses[row - 1].name, kFixedExpenses[row - 1].text), line, 0);
+      body->addWidget(caption(kFixedExpenses[row - 1]), line, 0);
     } else {
       body->addWidget(f(qPrintable(numbered("txtCausale", row))), line, 0);
     }
@@ -251,24 +253,22 @@ Controls build(QWidget* window) {
   totals->addWidget(f("txtTotAllegati"));
   totals->addStretch();
   totals->addWidget(btnCalcolaImporti);
-  body->addWidget(capitals("icoTotAllegati", "N. TOTALE ALLEGATI :"), line, 0);
+  body->addWidget(captionOf("txtTotAllegati"), line, 0);
   body->addLayout(totals, line, 1);
   body->addWidget(f("txtImportoTot"), line, 2);
   body->setColumnMinimumWidth(0, kCaptionWidth);
   body->setColumnStretch(1, 1);
 
   // Trip details in two columns, then the remarks.
-  auto* trip = new QGridLayout;
-  trip->setHorizontalSpacing(10);
-  trip->setVerticalSpacing(kRowSpacing);
+  auto* trip = grid();
   trip->addWidget(heading("icoMissione", "DETTAGLI MISSIONE"), 0, 0, 1, 4);
-  for (std::size_t detail = 0; detail < std::size(kTripDetails); ++detail) {
+  for (std::size_t detail = 0; detail < std::size(kTripFields); ++detail) {
     const int row = 1 + static_cast<int>(detail / 2);
     const int column = 2 * static_cast<int>(detail % 2);
-    trip->addWidget(capitals(kTripDetails[detail].name, kTripDetails[detail].text), row, column);
+    trip->addWidget(captionOf(kTripFields[detail]), row, column);
     trip->addWidget(f(kTripFields[detail]), row, column + 1);
   }
-  trip->addWidget(capitals("icoAnnotazioni", "ANNOTAZIONI :"), 3, 0);
+  trip->addWidget(captionOf("txtAnnotazioni"), 3, 0);
   trip->addWidget(f("txtAnnotazioni"), 3, 1, 1, 3);
   trip->setColumnMinimumWidth(0, kCaptionWidth);
   trip->setColumnStretch(1, 1);
@@ -281,13 +281,12 @@ Controls build(QWidget* window) {
   auto* sheetLayout = new QVBoxLayout(sheet);
   sheetLayout->setContentsMargins(18, 10, 18, 12);
   sheetLayout->setSpacing(10);
-  // The room a taller screen leaves goes between the sections of the note.
-  sheetLayout->addLayout(header);
-  sheetLayout->addStretch();
-  sheetLayout->addLayout(body);
-  sheetLayout->addStretch();
-  sheetLayout->addLayout(trip);
-  sheetLayout->addStretch();
+  // The room a taller screen leaves is shared by every line of the note, so
+  // that the sections keep reading as one sheet.
+  for (QGridLayout* section : {header, body, trip}) {
+    for (int row = 0; row < section->rowCount(); ++row) section->setRowStretch(row, 1);
+    sheetLayout->addLayout(section, section->rowCount());
+  }
 
   auto* band = named(new QFrame, kStatusBand[0]);
   band->setFixedHeight(30);
@@ -314,7 +313,7 @@ Controls build(QWidget* window) {
   for (const ui::ButtonHint& hint : kHints) ui::control(window, hint.button)->setToolTip(QString::fromUtf8(hint.hint));
   // Tab follows the Enter order, with the total button before the total.
   QWidget* previous = nullptr;
-  for (const ui::EnterStep& step : note_fields::kEnterOrder) {
+  for (const ui::EnterStep& step : ui::enterSteps<TSchedaNota>(note_fields::kFields)) {
     QWidget* from = ui::control(window, step.from);
     if (previous) QWidget::setTabOrder(previous, from);
     previous = from;

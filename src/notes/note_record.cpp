@@ -2,31 +2,23 @@
 
 #include <QLineEdit>
 
+#include "app/base/fields/controls.hpp"
 #include "app/base/qt_text.hpp"
+#include "notes/note_fields.hpp"
 
 namespace quarvesto::note_record {
 
-QString fieldName(const FieldSpec<TSchedaNota>& recordField) {
-  return QStringLiteral("txt") + ui::fromUtf8(recordField.name);
-}
-
-QLineEdit* field(const QWidget* window, const FieldSpec<TSchedaNota>& recordField) {
-  auto* found = window->findChild<QLineEdit*>(fieldName(recordField));
-  if (!found) qFatal("TfrmNoteSpese: no field for %s", qPrintable(fieldName(recordField)));
-  return found;
-}
-
 TSchedaNota fromFields(const QWidget* window) {
   TSchedaNota note;
-  for (const auto& recordField : TSchedaNota::kFields)
-    note.*(recordField.member) = ui::toUtf8(field(window, recordField)->text());
+  for (const auto& row : note_fields::kFields)
+    note.*(row.member) = ui::toUtf8(ui::control<QLineEdit>(window, row.name)->text());
   return note;
 }
 
 void toFields(QWidget* window, const TSchedaNota& note) {
-  for (const auto& recordField : TSchedaNota::kFields) {
-    QLineEdit* shown = field(window, recordField);
-    shown->setText(ui::fromUtf8(note.*(recordField.member)));
+  for (const auto& row : note_fields::kFields) {
+    auto* shown = ui::control<QLineEdit>(window, row.name);
+    shown->setText(ui::fromUtf8(note.*(row.member)));
     // A long text is read from its beginning.
     shown->setCursorPosition(0);
   }

@@ -8,6 +8,7 @@
 #include <array>
 #include <vector>
 
+#include "app/base/access_failure.hpp"
 #include "app/base/fields/controls.hpp"
 #include "app/base/fields/digits_only.hpp"
 #include "app/base/fields/enter_order.hpp"
@@ -19,12 +20,12 @@
 #include "app/base/widgets/window_look.hpp"
 #include "app/help/help.hpp"
 #include "core/amount.hpp"
+#include "core/io_error.hpp"
 #include "core/numbering.hpp"
 #include "core/settings.hpp"
 #include "notes/amount_keys.hpp"
 #include "notes/button_shortcuts.hpp"
 #include "notes/date_dialog.hpp"
-#include "notes/date_tags.hpp"
 #include "notes/note_fields.hpp"
 #include "notes/note_messages.hpp"
 #include "notes/note_record.hpp"
@@ -37,8 +38,6 @@ namespace {
 
 const QString kNumberingTag = QStringLiteral("note");
 const QString kNumberingCaption = QStringLiteral(" Impostazione inizio numerazione Note Spese");
-// The amounts take at most twelve typed characters, as many as an amount keeps when stored.
-constexpr int kAmountTypedLimit = 12;
 
 // The buttons of windows that the program does not have yet.
 constexpr const char* kNotYetAvailable[] = {"cmdTrova",   "cmdAnteprima",  "cmdStampa", "cmdFogliAperti",
@@ -55,17 +54,11 @@ constexpr ButtonShortcut kShortcuts[] = {
     {"cmdUltimo", Qt::CTRL | Qt::Key_End},
 };
 
-constexpr ReadOnlyField kReadOnlyFields[] = {
-    {"txtData", true}, {"txtDataPar", true}, {"txtDataRie", true}, {"txtImportoTot", false}};
-
-// Always upper case, never with blanks at the ends, while they are typed.
-constexpr const char* kUpperCaseFields[] = {"txtIban", "txtCodFisc"};
-
-std::vector<ui::FieldColour> colourTable() {
-  std::vector<ui::FieldColour> table;
-  for (const note_fields::NoteField& row : note_fields::kFields)
-    table.push_back({row.name, row.normal, row.highlighted});
-  return table;
+std::vector<ReadOnlyField> readOnlyFields() {
+  std::vector<ReadOnlyField> fields;
+  for (const note_fields::Row& row : note_fields::kFields)
+    if (row.is(ui::kReadOnly)) fields.push_back({row.name, row.is(ui::kDate)});
+  return fields;
 }
 
 // The text trimmed and upper-cased, the cursor kept beside the character it followed.
@@ -89,18 +82,20 @@ TfrmNoteSpese::TfrmNoteSpese(const ProgramFolder& folder, const ui::UiServices& 
   controls_ = note_form::build(this);
   ui::openMaximised(this);
 
-  const auto colours = colourTable();
-  auto* fieldColours = new ui::FieldColours(this, colours);
+  const std::span<const note_fields::Row> fields = note_fields::kFields;
+  auto* fieldColours = new ui::FieldColours(this, ui::colourTable(fields));
   connect(fieldColours, &ui::FieldColours::fieldLeft, this, &TfrmNoteSpese::fieldExit);
-  new ui::EnterOrder(this, note_fields::kEnterOrder);
-  new ui::DigitsOnly(this, note_fields::kAttachments);
-  new AmountKeys(this, note_fields::kAmounts, kAmountTypedLimit);
-  auto* readOnlyKeys = new ReadOnlyKeys(this, kReadOnlyFields);
-  connect(readOnlyKeys, &ReadOnlyKeys::dateWanted, this, &TfrmNoteSpese::dateKeyDown);
-  // After the field filters: the window's keys pass through them.
+  // Before the field filters, which run first: the digits-only and amount
+  // fields swallow the window's keys too.
   new ButtonShortcuts(this, kShortcuts);
+  new ui::EnterOrder(this, ui::enterSteps(fields));
+  new ui::DigitsOnly(this, ui::namesWith(fields, ui::kDigitsOnly));
+  new AmountKeys(this, note_fields::kAmounts, note_fields::kAmountTypedLimit);
+  auto* readOnlyKeys = new ReadOnlyKeys(this, readOnlyFields());
+  connect(readOnlyKeys, &ReadOnlyKeys::dateWanted, this, &TfrmNoteSpese::dateKeyDown);
   new ui::StatusHints(this, controls_.panInfo, note_form::kHints, note_form::kStatusBand);
-  for (const char* name : kUpperCaseFields) {
+  // Always upper case, never with blanks at the ends, while they are typed.
+  for (const char* name : ui::namesWith(fields, ui::kUpperCase)) {
     QLineEdit* typed = field(name);
     connect(typed, &QLineEdit::textEdited, this, [typed] { upperCaseTyping(typed); });
   }
@@ -124,12 +119,14 @@ TfrmNoteSpese::TfrmNoteSpese(const ProgramFolder& folder, const ui::UiServices& 
   for (const char* name : kNotYetAvailable) ui::control(this, name)->setEnabled(false);
 }
 
-void TfrmNoteSpese::setArchiveFile(const QString& path) {
-  controls_.lblFile->setText(path);
+void TfrmNoteSpese::setArchiveFile(const std::filesystem::path& path) {
+  archivePath_ = path;
+  controls_.lblFile->setText(ui::fromPath(path));
 }
 
-QString TfrmNoteSpese::archiveFile() const {
-  return controls_.lblFile->text();
+void TfrmNoteSpese::setPosition(std::size_t n) {
+  position_ = n;
+  controls_.lblPosizione->setText(n == 0 ? QString() : QString::number(n));
 }
 
 QLineEdit* TfrmNoteSpese::field(const char* name) {
@@ -137,31 +134,25 @@ QLineEdit* TfrmNoteSpese::field(const char* name) {
 }
 
 NoteArchive TfrmNoteSpese::archive() const {
-  return NoteArchive(ui::toPath(ui::trimmed(controls_.lblFile->text())));
+  return NoteArchive(archivePath_);
 }
 
-std::size_t TfrmNoteSpese::position() const {
-  bool ok = false;
-  const qulonglong n = ui::trimmed(controls_.lblPosizione->text()).toULongLong(&ok);
-  return ok ? static_cast<std::size_t>(n) : 0;
-}
-
-void TfrmNoteSpese::showAccessFailure(ui::MessageKind kind) {
-  services_.messages.show(this, kind, QString::fromUtf8(note_messages::kAccess));
+void TfrmNoteSpese::showAccessFailure(ui::MessageKind kind, const std::exception& failure) {
+  ui::showAccessFailure(services_.messages, this, kind, QString::fromUtf8(note_messages::kAccess), failure);
 }
 
 void TfrmNoteSpese::clear() {
-  for (const auto& recordField : TSchedaNota::kFields) {
-    if (recordField.member != &TSchedaNota::Ufficio) note_record::field(this, recordField)->clear();
+  for (const note_fields::Row& row : note_fields::kFields) {
+    if (row.member != &TSchedaNota::Ufficio) field(row.name)->clear();
   }
   field("txtData")->setText(services_.clock.today().toString(ui::kDateFormat));
-  controls_.lblPosizione->clear();
+  setPosition(0);
 }
 
 void TfrmNoteSpese::showRecord(std::size_t n) {
   const TSchedaNota note = archive().read(n);
   note_record::toFields(this, note);
-  controls_.lblPosizione->setText(QString::number(n));
+  setPosition(n);
 }
 
 // Each time the year menu opens an archive: a new note with the office of last time.
@@ -171,7 +162,7 @@ void TfrmNoteSpese::showEvent(QShowEvent* event) {
   std::string office;
   try {
     office = Settings(folder_).office();
-  } catch (const std::exception&) {
+  } catch (const IoError&) {
     // A settings file that cannot be read holds no office.
   }
   field("txtUfficio")->setText(ui::fromUtf8(office));
@@ -184,49 +175,56 @@ void TfrmNoteSpese::closeEvent(QCloseEvent* event) {
   event->ignore();
   try {
     Settings(folder_).setOffice(ui::toUtf8(ui::trimmed(field("txtUfficio")->text())));
-  } catch (const std::exception&) {
-    showAccessFailure(ui::MessageKind::Warning);
+  } catch (const IoError& failure) {
+    showAccessFailure(ui::MessageKind::Warning, failure);
   }
   navigator_.show(ui::MainWindow::Launcher);
 }
 
 void TfrmNoteSpese::cmdNuovoClick() {
   std::string start;
-  try {
-    start = Settings(folder_).startNumber();
-  } catch (const std::exception&) {
-    // A settings file that cannot be read holds no starting number.
-  }
-  controls_.lblInizio->setText(ui::trimmed(ui::fromUtf8(start)).isEmpty() ? QStringLiteral("1") : ui::fromUtf8(start));
   std::size_t count = 0;
   try {
+    start = Settings(folder_).startNumber();
     count = archive().count();
-  } catch (const std::exception&) {
-    showAccessFailure(ui::MessageKind::Error);
+  } catch (const IoError& failure) {
+    showAccessFailure(ui::MessageKind::Error, failure);
     return;
   }
+  controls_.lblInizio->setText(ui::trimmed(ui::fromUtf8(start)).isEmpty() ? QStringLiteral("1") : ui::fromUtf8(start));
   clear();
+  // A starting number that is not a whole number leaves the new note without a number.
   const auto inizio = numbering::parseStart(ui::toUtf8(controls_.lblInizio->text()));
   if (!inizio) {
-    showAccessFailure(ui::MessageKind::Error);
+    services_.messages.error(this, QString::fromUtf8(note_messages::kAccess));
     return;
   }
   field("txtNumNota")->setText(ui::fromUtf8(numbering::proposedNumber(*inizio, count)));
   field("txtDataPar")->setFocus();
 }
 
+// An amount is stored as its field shows it once left, whether or not the
+// focus really left it (a message box may have taken the focus meanwhile).
+void TfrmNoteSpese::normaliseAmounts() {
+  for (const char* name : note_fields::kAmounts) {
+    QLineEdit* amount = field(name);
+    amount->setText(ui::fromUtf8(amount::normalise(ui::toUtf8(amount->text()))));
+  }
+}
+
 void TfrmNoteSpese::cmdSalvaClick() {
-  for (const note_fields::MandatoryField& row : note_fields::kMandatory) {
-    QLineEdit* mandatory = field(row.field);
-    if (!ui::trimmed(mandatory->text()).isEmpty()) continue;
-    services_.messages.warning(this, QString::fromUtf8(row.warning));
+  for (const note_fields::Row& row : note_fields::kFields) {
+    QLineEdit* mandatory = field(row.name);
+    if (!row.mandatory || !ui::trimmed(mandatory->text()).isEmpty()) continue;
+    services_.messages.warning(this, QString::fromUtf8(row.mandatory));
     mandatory->setFocus();
     return;
   }
-  // Leaving the field being edited applies its leave rule (an amount is normalised) before the note is read.
+  // Leaving the field being edited applies its leave rule before the note is read.
   controls_.btnFocus->setFocus(Qt::OtherFocusReason);
+  normaliseAmounts();
   const TSchedaNota note = note_record::fromFields(this);
-  const std::size_t stored = position();
+  const std::size_t stored = position_;
   std::size_t written = 0;
   try {
     const NoteArchive notes = archive();
@@ -236,11 +234,11 @@ void TfrmNoteSpese::cmdSalvaClick() {
     } else {
       written = notes.append(note);
     }
-  } catch (const std::exception&) {
-    showAccessFailure(ui::MessageKind::Warning);
+  } catch (const IoError& failure) {
+    showAccessFailure(ui::MessageKind::Warning, failure);
     return;
   }
-  controls_.lblPosizione->setText(QString::number(written));
+  setPosition(written);
   services_.messages.information(this,
                                  QString::fromUtf8(stored != 0 ? note_messages::kUpdated : note_messages::kInserted));
 }
@@ -248,14 +246,15 @@ void TfrmNoteSpese::cmdSalvaClick() {
 void TfrmNoteSpese::browse(note_browsing::Button button) {
   using Kind = note_browsing::Step::Kind;
   try {
-    const note_browsing::Step step = note_browsing::step(button, archive().count(), position());
+    const note_browsing::Step step = note_browsing::step(button, archive().count(), position_);
     if (step.kind == Kind::Show) showRecord(step.record);
     if (step.kind != Kind::EmptyArchive) return;
-  } catch (const std::exception&) {
-    showAccessFailure(button == note_browsing::Button::First ? ui::MessageKind::Warning : ui::MessageKind::Error);
+  } catch (const IoError& failure) {
+    showAccessFailure(button == note_browsing::Button::First ? ui::MessageKind::Warning : ui::MessageKind::Error,
+                      failure);
     return;
   }
-  if (button == note_browsing::Button::Next) controls_.lblPosizione->clear();
+  if (button == note_browsing::Button::Next) setPosition(0);
   services_.messages.information(this, QString::fromUtf8(note_messages::kEmptyArchive));
 }
 
@@ -288,6 +287,7 @@ void TfrmNoteSpese::cmdGuidaClick() {
 
 void TfrmNoteSpese::btnCalcolaImportiClick() {
   std::array<std::string, 6> operands;
+  static_assert(std::size(note_fields::kAmountOperands) == std::tuple_size_v<decltype(operands)>);
   for (std::size_t row = 0; row < operands.size(); ++row) {
     const QString amount = ui::trimmed(field(note_fields::kAmounts[row])->text());
     const QString operand = amount.isEmpty() ? QStringLiteral("0,00") : amount;
@@ -308,16 +308,16 @@ void TfrmNoteSpese::btnCalcolaImportiClick() {
 void TfrmNoteSpese::fieldExit(QLineEdit* left) {
   const std::string name = ui::toUtf8(left->objectName());
   if (name == note_fields::kTotal) left->setText(ui::trimmed(left->text()));
-  if (note_fields::isAmount(name)) left->setText(ui::fromUtf8(amount::normalise(ui::toUtf8(left->text()))));
+  if (ui::rowNamed<TSchedaNota>(note_fields::kFields, name)->is(ui::kAmount))
+    left->setText(ui::fromUtf8(amount::normalise(ui::toUtf8(left->text()))));
 }
 
 void TfrmNoteSpese::dateKeyDown(QLineEdit* dateField) {
-  for (const date_tags::DateTag& row : date_tags::kDateTags) {
-    if (dateField->objectName() != QLatin1String(row.field)) continue;
-    TfrmCalendario dialog(this, services_.clock);
-    dialog.writeTag(QString::fromLatin1(row.word));
-    dialog.exec();
-  }
+  const auto* row = ui::rowNamed<TSchedaNota>(note_fields::kFields, ui::toUtf8(dateField->objectName()));
+  TfrmCalendario dialog(this, services_.clock);
+  dialog.writeTag(QString::fromLatin1(row->dateWord));
+  if (dialog.exec() != QDialog::Accepted || !dialog.result()) return;
+  field(dialog.result()->field)->setText(dialog.result()->date);
 }
 
 }  // namespace quarvesto

@@ -2,31 +2,36 @@
 
 #include <QWidget>
 #include <cstddef>
+#include <exception>
+#include <filesystem>
 
 #include "app/base/navigator.hpp"
 #include "app/base/services/ui_services.hpp"
 #include "core/archive_file.hpp"
+#include "core/note_browsing.hpp"
 #include "core/program_folder.hpp"
-#include "notes/note_browsing.hpp"
 #include "notes/note_form.hpp"
 
-class QLabel;
 class QLineEdit;
 
 namespace quarvesto {
 
 // The working window of the expense notes: one note of the open yearly archive
-// at a time. The year menu puts the full path of the archive into the hidden
-// label lblFile and sets the caption before showing it; lblPosizione holds the
-// 1-based number of the record on screen, empty for a note not stored yet,
-// and decides whether Save overwrites or appends.
+// at a time. The year menu gives it the archive's path and sets the caption
+// before showing it. The window knows the 1-based number of the record on
+// screen, 0 for a note not stored yet, which decides whether Save overwrites or
+// appends; the hidden label lblFile and lblPosizione between the arrows show
+// the two.
 class TfrmNoteSpese : public QWidget {
   Q_OBJECT
  public:
   TfrmNoteSpese(const ProgramFolder& folder, const ui::UiServices& services, ui::Navigator& navigator);
 
-  void setArchiveFile(const QString& path);
-  QString archiveFile() const;
+  void setArchiveFile(const std::filesystem::path& path);
+  const std::filesystem::path& archiveFile() const { return archivePath_; }
+  std::size_t position() const { return position_; }
+  // The record the window refers to from now on (0: none); lblPosizione shows it.
+  void setPosition(std::size_t n);
 
   // A new note: every field empty but the office, today's date as issue date,
   // no position. The archive is not touched.
@@ -56,14 +61,16 @@ class TfrmNoteSpese : public QWidget {
  private:
   QLineEdit* field(const char* name);
   NoteArchive archive() const;
-  std::size_t position() const;
+  void normaliseAmounts();
   void browse(note_browsing::Button button);
-  void showAccessFailure(ui::MessageKind kind);
+  void showAccessFailure(ui::MessageKind kind, const std::exception& failure);
 
   ProgramFolder folder_;
   ui::UiServices services_;
   ui::Navigator& navigator_;
   note_form::Controls controls_;
+  std::filesystem::path archivePath_;
+  std::size_t position_ = 0;
 };
 
 }  // namespace quarvesto

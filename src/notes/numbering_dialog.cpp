@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/base/access_failure.hpp"
 #include "app/base/fields/controls.hpp"
 #include "app/base/fields/digits_only.hpp"
 #include "app/base/fields/enter_order.hpp"
@@ -15,6 +16,7 @@
 #include "app/base/qt_text.hpp"
 #include "app/base/widgets/picture.hpp"
 #include "app/base/widgets/window_look.hpp"
+#include "core/io_error.hpp"
 #include "core/numbering.hpp"
 #include "core/settings.hpp"
 #include "notes/note_messages.hpp"
@@ -112,7 +114,7 @@ void TfrmNumerazione::showEvent(QShowEvent* event) {
     std::string start;
     try {
       start = Settings(folder_).startNumber();
-    } catch (const std::exception&) {
+    } catch (const IoError&) {
       // A settings file that cannot be read holds no starting number.
     }
     txtInizio_->setText(ui::fromUtf8(start));
@@ -134,9 +136,10 @@ void TfrmNumerazione::btnApplicaClick() {
   if (forNotes()) {
     try {
       Settings(folder_).setStartNumber(ui::toUtf8(ui::trimmed(txtInizio_->text())));
-    } catch (const std::exception&) {
+    } catch (const IoError& failure) {
       // The number is not stored: the dialog stays open, so the user can cancel or try again.
-      services_.messages.warning(this, QString::fromUtf8(note_messages::kAccess));
+      ui::showAccessFailure(services_.messages, this, ui::MessageKind::Warning,
+                            QString::fromUtf8(note_messages::kAccess), failure);
       return;
     }
   }

@@ -2,8 +2,8 @@
 #include <iostream>
 
 #include "core/io_error.hpp"
+#include "core/password_rules.hpp"
 #include "core/password_store.hpp"
-#include "core/text.hpp"
 
 int main(int argc, char** argv) {
   if (argc != 3) {
@@ -11,9 +11,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    // Stored as the login window compares it: trimmed and upper-case.
-    quarvesto::PasswordStore(quarvesto::ProgramFolder(argv[1]))
-        .write(quarvesto::text::upper(quarvesto::text::trim(argv[2])));
+    // Stored in the form the password change window stores a new password.
+    quarvesto::PasswordStore(quarvesto::ProgramFolder(argv[1])).write(quarvesto::storedForm(argv[2]));
   } catch (const quarvesto::IoError& e) {
     std::cerr << e.what() << '\n';
     return 1;

@@ -50,7 +50,8 @@ TEST(AmountCommand, NormalisesAndTotals) {
       {{"amount", "1,005"}, 0, "1,00\n"},
       {{"amount", "0,125"}, 0, "0,13\n"},
       {{"amount", ",5"}, 0, "0,50\n"},
-      {{"amount", "12.50"}, 0, "0,00\n"},
+      {{"amount", "12.50"}, 1, "0,00\n"},
+      {{"amount", "abc"}, 1, "0,00\n"},
       {{"amount", "   "}, 0, "\n"},
       {{"amount", "--total", "10,10", "20,20", "0,30", "", "", ""}, 0, "30,60\n"},
       {{"amount", "--total", "", "", "", "", "", ""}, 0, "0,00\n"},
@@ -62,6 +63,13 @@ TEST(AmountCommand, NormalisesAndTotals) {
     EXPECT_EQ(r.exitCode, c.exitCode) << c.args[1];
     EXPECT_EQ(r.out, c.out) << c.args[1];
   }
+}
+
+TEST(AmountCommand, FailingTotalNamesTheFirstWrongRow) {
+  const auto r = runCli({"amount", "--total", "1,00", "", "abc", "12.50", "", ""});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "quarvesto-cli: importo non valido nella riga 3: abc\n");
 }
 
 }  // namespace

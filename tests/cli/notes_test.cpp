@@ -81,6 +81,20 @@ TEST_F(NotesCommand, ListAndSearchPrintTheSearchWindowLines) {
   EXPECT_EQ(json.out.find("\"Posizione\":2"), std::string::npos);
 }
 
+TEST_F(NotesCommand, TextOutputShowsControlCharactersAsQuestionMarks) {
+  ASSERT_EQ(cli({"notes", "add", "2024"}, R"([{"NumNota": "1", "Dipendente": "Rossi\u001b[31m\u0007x\u0081y\u007fz"}])")
+                .exitCode,
+            0);
+  const std::string shown = "Rossi?[31m?x?y?z";
+  EXPECT_NE(cli({"notes", "show", "2024", "1"}).out.find("Dipendente: " + shown + "\n"), std::string::npos);
+  const std::string listed = cli({"notes", "list", "2024"}).out;
+  EXPECT_NE(listed.find(shown), std::string::npos) << listed;
+  EXPECT_EQ(listed.find('\x1b'), std::string::npos);
+  EXPECT_EQ(cli({"notes", "search", "2024", "--Dipendente", "rossi"}).out, listed);
+  const std::string json = cli({"notes", "show", "2024", "1", "--json"}).out;
+  EXPECT_NE(json.find(R"("Rossi\u001b[31m\u0007x)"), std::string::npos) << json;  // JSON keeps the text
+}
+
 TEST_F(NotesCommand, ReadingCommandsWriteNothing) {
   for (const auto& args : std::vector<std::vector<std::string>>{{"notes", "count", "2024"},
                                                                 {"notes", "list", "2024"},
@@ -91,6 +105,26 @@ TEST_F(NotesCommand, ReadingCommandsWriteNothing) {
   }
   EXPECT_EQ(cli({"notes", "count", "2024"}).out, "0\n");
   EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+}
+
+TEST_F(NotesCommand, ReadingCommandsWorkOnAReadOnlyArchive) {
+  addTwoNotes();
+  ReadOnly guard(folder / "2024.nsd");
+  QUARVESTO_REQUIRE_READ_ONLY(guard);
+  TempFolder elsewhere;
+  for (const auto& args :
+       std::vector<std::vector<std::string>>{{"notes", "count", "2024"},
+                                             {"notes", "show", "2024", "2"},
+                                             {"notes", "list", "2024"},
+                                             {"notes", "search", "2024", "--Dipendente", "rossi"},
+                                             {"notes", "export", "2024", "--out", (elsewhere / "uscita.xls").string()},
+                                             {"verify"}}) {
+    const auto r = cli(args);
+    EXPECT_EQ(r.exitCode, 0) << args[1] << ": " << r.err;
+  }
+  EXPECT_EQ(cli({"notes", "count", "2024"}).out, "2\n");
+  EXPECT_TRUE(std::filesystem::exists(elsewhere / "uscita.xls"));
+  EXPECT_EQ(cli({"notes", "add", "2024"}, kTwoNotes).exitCode, 4);
 }
 
 TEST_F(NotesCommand, BadInputAppendsNothingAndSaysWhy) {
@@ -105,6 +139,7 @@ TEST_F(NotesCommand, BadInputAppendsNothingAndSaysWhy) {
       {"[{\"NumNota\": \"3\"}, {\"Numero\": \"4\", \"Colore\": \"blu\"}]", "campi sconosciuti: Colore, Numero"},
       {"{\"NumNota\": \"3\"}", "elenco"},
       {"[{\"NumNota\": 3}]", "NumNota"},
+      {"[{\"Colore\\n\\u001b[2J\": \"blu\"}]", "campi sconosciuti: Colore??[2J"},
   };
   for (const auto& c : cases) {
     const auto r = cli({"notes", "add", "2024"}, c.input);
@@ -114,6 +149,51 @@ TEST_F(NotesCommand, BadInputAppendsNothingAndSaysWhy) {
     EXPECT_EQ(r.out, "");
   }
   EXPECT_EQ(readBytes(folder / "2024.nsd"), before);
+}
+
+TEST_F(NotesCommand, AmountsMustHaveTheNoteWindowsForm) {
+  struct Case {
+    std::string amount;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {"12,50", true}, {"0,00", true},  {" 7,10 ", true},    {"", true},    {"12.50", false},
+      {"abc", false},  {"12,5", false}, {"1.000,00", false}, {"12", false}, {"-0,00", false},
+  };
+  for (const auto& c : cases) {
+    const std::string input = R"([{"NumNota": "1"}, {"NumNota": "2", "Importo03": ")" + c.amount + R"("}])";
+    const auto r = cli({"notes", "add", "2024"}, input);
+    if (c.accepted) {
+      EXPECT_EQ(r.exitCode, 0) << c.amount << ": " << r.err;
+      continue;
+    }
+    EXPECT_EQ(r.exitCode, 2) << c.amount;
+    EXPECT_NE(r.err.find("elemento 2, campo Importo03: \"" + c.amount + "\""), std::string::npos) << r.err;
+    EXPECT_EQ(r.out, "");
+  }
+  EXPECT_EQ(cli({"notes", "count", "2024"}).out, "8\n") << "the two notes of each of the four accepted lists";
+  const auto normalised =
+      cli({"notes", "add", "2025", "--normalise"},
+          R"([{"Importo01": "12.50", "Importo02": "12,5", "ImportoTot": "abc", "Importo06": " "}])");
+  ASSERT_EQ(normalised.exitCode, 0) << normalised.err;
+  const std::string shown = cli({"notes", "show", "2025", "1"}).out;
+  for (const std::string line : {"Importo01: 0,00\n", "Importo02: 12,50\n", "ImportoTot: 0,00\n", "Importo06: \n"})
+    EXPECT_NE(shown.find(line), std::string::npos) << line << shown;
+  EXPECT_EQ(cli({"employees", "add", "--normalise"}, "[]").exitCode, 2) << "the employee sheets hold no amount";
+}
+
+TEST_F(NotesCommand, AddWarnsOfEveryValueCutOrReplacedAndStillAppends) {
+  const auto r = cli({"notes", "add", "2024", "-"}, kTwoNotes);
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.out, "1\n2\n");
+  EXPECT_EQ(r.err,
+            "quarvesto-cli: avviso: elemento 2, campo Dipendente: caratteri non rappresentabili sostituiti da ?\n"
+            "quarvesto-cli: avviso: elemento 2, campo Annotazioni: tagliato a 250 caratteri\n");
+  const auto both = cli({"employees", "add"}, R"([{"Sesso": "FF"}, {"Sesso": "中"}, {"Sesso": "€"}])");
+  EXPECT_EQ(both.exitCode, 0);
+  EXPECT_EQ(both.err,
+            "quarvesto-cli: avviso: elemento 1, campo Sesso: tagliato a 1 caratteri\n"
+            "quarvesto-cli: avviso: elemento 2, campo Sesso: caratteri non rappresentabili sostituiti da ?\n");
 }
 
 TEST_F(NotesCommand, UsageAndAccessErrors) {
@@ -139,6 +219,22 @@ TEST_F(NotesCommand, UsageAndAccessErrors) {
   const auto r = cli({"notes", "add", "2024"}, kTwoNotes);
   EXPECT_EQ(r.exitCode, 4);
   EXPECT_NE(r.err.find("2024.nsd"), std::string::npos) << r.err;
+}
+
+TEST_F(NotesCommand, AccessErrorsNameTheFolderOrTheOutputFile) {
+  writeBytes(folder / "file", "x");
+  const auto notAFolder = runCli({"--folder", (folder / "file").string(), "notes", "count", "2024"});
+  EXPECT_EQ(notAFolder.exitCode, 4);
+  EXPECT_EQ(notAFolder.err,
+            "quarvesto-cli: la cartella del programma non è una cartella: " + (folder / "file").string() + "\n");
+
+  const auto missing = (folder / "nessuna" / "uscita.xls").string();
+  const auto r = cli({"notes", "export", "2024", "--out", missing});
+  EXPECT_EQ(r.exitCode, 4);
+  EXPECT_EQ(r.err.rfind("quarvesto-cli: impossibile scrivere il file di esportazione " + missing + ": ", 0), 0u)
+      << r.err;
+  EXPECT_EQ(r.err.find("archivio"), std::string::npos) << r.err;
+  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
 }
 
 TEST_F(NotesCommand, ExportEqualsTheExpectedFile) {
@@ -167,6 +263,19 @@ TEST_F(NotesCommand, HelpAtEveryLevel) {
     EXPECT_EQ(r.out.rfind("uso: quarvesto-cli", 0), 0u) << r.out;
   }
   EXPECT_NE(runCli({"notes", "search", "--help"}).out.find("--Annotazioni"), std::string::npos);
+}
+
+template <class Record>
+void expectEveryKeyWithItsCapacity(const std::string& help) {
+  for (const auto& f : Record::kFields)
+    EXPECT_NE(help.find("    " + std::string(f.name) + ": " + std::to_string(f.capacity) + "\n"), std::string::npos)
+        << f.name << " in\n"
+        << help;
+}
+
+TEST(AddHelp, ListsEveryKeyWithItsCapacity) {
+  expectEveryKeyWithItsCapacity<TSchedaNota>(runCli({"notes", "add", "--help"}).out);
+  expectEveryKeyWithItsCapacity<TSchedaDipendente>(runCli({"employees", "add", "--help"}).out);
 }
 
 }  // namespace

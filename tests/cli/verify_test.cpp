@@ -28,7 +28,7 @@ TEST(VerifyCommand, ReportsEveryProblemWithItsPlace) {
             "2024.nsd: 2 schede\n"
             "2024.nsd: 3 byte finali che non formano una scheda intera\n"
             "2024.nsd: scheda 2, campo Data: lunghezza 11 oltre la capacità 10\n"
-            "2025.nsd: 1 schede\n"
+            "2025.nsd: 1 scheda\n"
             "Archivio_Dipendenti.pro: 2 schede\n"
             "Archivio_Dipendenti.pro: scheda 2 senza foto (Anagrafica/Scheda_Dipendente_2.jpg)\n");
 }
@@ -38,8 +38,35 @@ TEST(VerifyCommand, CleanFolderPasses) {
   NoteArchive(folder / "2024.nsd").append(TSchedaNota{});
   const auto r = runCli({"--folder", folder.path().string(), "verify"});
   EXPECT_EQ(r.exitCode, 0) << r.out;
-  EXPECT_EQ(r.out, "2024.nsd: 1 schede\nArchivio_Dipendenti.pro: 0 schede\nnessun problema trovato\n");
+  EXPECT_EQ(r.out, "2024.nsd: 1 scheda\nArchivio_Dipendenti.pro: assente\nnessun problema trovato\n");
   EXPECT_FALSE(std::filesystem::exists(folder / "Archivio_Dipendenti.pro"));
+}
+
+TEST(VerifyCommand, FoldersInPlaceOfArchivesAreFindings) {
+  TempFolder folder;
+  std::filesystem::create_directory(folder / "2024.nsd");
+  std::filesystem::create_directory(folder / "Archivio_Dipendenti.pro");
+  const auto r = runCli({"--folder", folder.path().string(), "verify"});
+  EXPECT_EQ(r.exitCode, 1) << r.err;
+  EXPECT_EQ(r.out, "2024.nsd: non è un file\nArchivio_Dipendenti.pro: non è un file\n");
+}
+
+TEST(VerifyCommand, ReportsAttachmentNamesLeadingOutOfTheirFolder) {
+  TempFolder folder;
+  EmployeeArchive employees(folder / "Archivio_Dipendenti.pro");
+  TSchedaDipendente sheet;
+  sheet.File01 = "contratto.pdf";
+  sheet.File02 = "../x";
+  sheet.File03 = "x\x1b[2J/y";
+  employees.append(sheet);
+  std::filesystem::create_directories(folder / "Anagrafica");
+  writeBytes(folder / "Anagrafica" / "Scheda_Dipendente_1.jpg", "jpeg");
+  const auto r = runCli({"--folder", folder.path().string(), "verify"});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.out,
+            "Archivio_Dipendenti.pro: 1 scheda\n"
+            "Archivio_Dipendenti.pro: scheda 1, campo File02: nome di allegato non valido: ../x\n"
+            "Archivio_Dipendenti.pro: scheda 1, campo File03: nome di allegato non valido: x?[2J/y\n");
 }
 
 }  // namespace

@@ -134,6 +134,17 @@ TEST(AmountNormalise, WhatTheFieldShowsAfterLeavingIt) {
   for (const auto& c : cases) EXPECT_EQ(normalise(c.typed), c.shown) << '"' << c.typed << '"';
 }
 
+TEST(AmountLineValue, BlanksCountAsZero) {
+  struct Case {
+    std::string_view text;
+    std::optional<double> value;
+  };
+  const Case cases[] = {
+      {"", 0.0}, {" \t ", 0.0}, {"1,50", 1.5}, {" 2 ", 2.0}, {"abc", std::nullopt}, {"12.50", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(lineValue(c.text), c.value) << '"' << c.text << '"';
+}
+
 TEST(AmountTotal, SumsTheSixRows) {
   struct Case {
     std::array<std::string, 6> amounts;

@@ -28,6 +28,22 @@ TEST(Archive, MissingFileIsCreatedEmpty) {
   EXPECT_EQ(archive.count(), 0u);
   ASSERT_TRUE(std::filesystem::exists(folder / "2024.nsd"));
   EXPECT_EQ(std::filesystem::file_size(folder / "2024.nsd"), 0u);
+
+  NoteArchive streamed(folder / "2025.nsd");
+  std::size_t visited = 0;
+  streamed.forEach([&](std::size_t, const TSchedaNota&) { ++visited; });
+  EXPECT_EQ(visited, 0u);
+  EXPECT_TRUE(std::filesystem::exists(folder / "2025.nsd"));
+}
+
+TEST(Archive, FolderInPlaceOfTheFileFailsEveryOperation) {
+  TempFolder folder;
+  std::filesystem::create_directory(folder / "2024.nsd");
+  NoteArchive archive(folder / "2024.nsd");
+  EXPECT_THROW(archive.count(), IoError);
+  EXPECT_THROW(archive.read(1), IoError);
+  EXPECT_THROW(archive.forEach([](std::size_t, const TSchedaNota&) {}), IoError);
+  EXPECT_THROW(archive.append(TSchedaNota{}), IoError);
 }
 
 TEST(Archive, AppendReadAndOverwrite) {
@@ -63,25 +79,43 @@ TEST(Archive, AppendAllWritesEveryRecordAfterTheLast) {
   EXPECT_EQ(archive.count(), 3u);
 }
 
+// Lets every note through but number 2, noting what it was shown.
+struct AllButNumberTwo {
+  std::vector<std::string>* seen;
+  std::vector<std::string TSchedaNota::*> fields() const { return {&TSchedaNota::NumNota}; }
+  bool matches(const TSchedaNota& partial) const {
+    seen->push_back(partial.NumNota + "|" + partial.Dipendente);
+    return partial.NumNota != "2";
+  }
+};
+
 TEST(Archive, ForEachWhereDecidesOnSomeFieldsAndHandsOverWholeRecords) {
   TempFolder folder;
   NoteArchive archive(folder / "2024.nsd");
   archive.appendAll({noteNumbered("1"), noteNumbered("2"), noteNumbered("3")});
-  std::vector<std::string> seenByKeep, kept;
-  archive.forEachWhere(
-      {&TSchedaNota::NumNota},
-      [&](const TSchedaNota& partial) {
-        seenByKeep.push_back(partial.NumNota + "|" + partial.Dipendente);
-        return partial.NumNota != "2";
-      },
-      {}, [&](std::size_t n, const TSchedaNota& note) { kept.push_back(std::to_string(n) + ":" + note.Dipendente); });
-  EXPECT_EQ(seenByKeep, (std::vector<std::string>{"1|", "2|", "3|"}));
+  std::vector<std::string> seenByFilter, kept;
+  archive.forEachWhere(AllButNumberTwo{&seenByFilter}, {}, [&](std::size_t n, const TSchedaNota& note) {
+    kept.push_back(std::to_string(n) + ":" + note.Dipendente);
+  });
+  EXPECT_EQ(seenByFilter, (std::vector<std::string>{"1|", "2|", "3|"}));
   EXPECT_EQ(kept, (std::vector<std::string>{"1:Dipendente 1", "3:Dipendente 3"}));
   kept.clear();
-  archive.forEachWhere(
-      {}, [](const TSchedaNota&) { return true; }, {&TSchedaNota::NumNota},
-      [&](std::size_t, const TSchedaNota& note) { kept.push_back(note.NumNota + "|" + note.Dipendente); });
+  archive.forEachWhere(EveryRecord<TSchedaNota>{}, {&TSchedaNota::NumNota}, [&](std::size_t, const TSchedaNota& note) {
+    kept.push_back(note.NumNota + "|" + note.Dipendente);
+  });
   EXPECT_EQ(kept, (std::vector<std::string>{"1|", "2|", "3|"}));
+}
+
+TEST(Archive, OpenNotesFilterDecidesOnTheReturnDate) {
+  TempFolder folder;
+  NoteArchive archive(folder / "2024.nsd");
+  TSchedaNota closed = noteNumbered("2");
+  closed.DataRie = "07/03/2024";
+  archive.appendAll({noteNumbered("1"), closed, noteNumbered("3")});
+  std::vector<std::size_t> open;
+  archive.forEachWhere(OpenNotes{}, {&TSchedaNota::NumNota},
+                       [&](std::size_t n, const TSchedaNota&) { open.push_back(n); });
+  EXPECT_EQ(open, (std::vector<std::size_t>{1, 3}));
 }
 
 TEST(Archive, TrailingBytesDoNotCountAndAreOverwritten) {
@@ -155,7 +189,7 @@ TEST(Archive, ReadOnlyFolderCannotCreateTheArchive) {
   EXPECT_FALSE(std::filesystem::exists(folder / "2024.nsd"));
 }
 
-TEST(Archive, ReadOnlyFileFailsAndKeepsItsRecords) {
+TEST(Archive, ReadOnlyFileIsReadButNeverWritten) {
   TempFolder folder;
   NoteArchive archive(folder / "2024.nsd");
   archive.append(noteNumbered("1"));
@@ -164,6 +198,11 @@ TEST(Archive, ReadOnlyFileFailsAndKeepsItsRecords) {
   {
     ReadOnly guard(archive.path());
     QUARVESTO_REQUIRE_READ_ONLY(guard);
+    EXPECT_EQ(archive.count(), 2u);
+    EXPECT_EQ(archive.read(2), noteNumbered("2"));
+    std::vector<std::string> numbers;
+    archive.forEach([&](std::size_t, const TSchedaNota& note) { numbers.push_back(note.NumNota); });
+    EXPECT_EQ(numbers, (std::vector<std::string>{"1", "2"}));
     EXPECT_THROW(archive.write(1, noteNumbered("x")), IoError);
     EXPECT_THROW(archive.append(noteNumbered("3")), IoError);
   }

@@ -38,6 +38,22 @@ TEST(Crypt, KnownValueAndLeadingZero) {
   EXPECT_EQ(crypt::encode("A").substr(0, 2), "42");
 }
 
+// Whole scrambled values: any change to the key schedule's constants shows here.
+TEST(Crypt, KnownWholeValues) {
+  struct Case {
+    std::string_view plain;
+    std::string_view scrambled;
+  };
+  const Case cases[] = {
+      {"QUARVESTO", "524A8A22630FD4920D"},
+      {"PERCHÉ", "5315C34AB596"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(crypt::encode(c.plain), c.scrambled) << c.plain;
+    EXPECT_EQ(crypt::decode(c.scrambled), c.plain) << c.plain;
+  }
+}
+
 TEST(Crypt, DecodeAcceptsLowerCaseAndIgnoresAnOddDigit) {
   const std::string scrambled = crypt::encode("PASSWORD");
   EXPECT_EQ(crypt::decode(text::lower(scrambled)), "PASSWORD");

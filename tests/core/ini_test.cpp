@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "core/ini_file.hpp"
 #include "core/io_error.hpp"
@@ -93,6 +95,33 @@ TEST(IniFile, UnwritableFileOrFolderFailsAndKeepsTheFile) {
     EXPECT_THROW(ini.write("Note Spese", "Ufficio Emittente", "Milano"), IoError);
   }
   EXPECT_EQ(readBytes(ini.path()), before);
+}
+
+// Each program sets keys of its own, one at a time; every key set by either
+// must survive the other's updates.
+TEST(IniFile, TwoProgramsUpdatingOneFileKeepEachOthersKeys) {
+  TempFolder folder;
+  const IniFile ini(folder / "Quarvesto.ini");
+  constexpr int kEach = 200;
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  const std::string prefix = child == 0 ? "B" : "A";
+  try {
+    for (int i = 0; i < kEach; ++i) ini.write("Prova", prefix + std::to_string(i), std::to_string(i));
+  } catch (const IoError&) {
+    if (child == 0) ::_exit(1);
+    ADD_FAILURE() << "write failed";
+  }
+  if (child == 0) ::_exit(0);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  int missing = 0;
+  for (const std::string prefix : {"A", "B"})
+    for (int i = 0; i < kEach; ++i) missing += ini.read("Prova", prefix + std::to_string(i)) != std::to_string(i);
+  EXPECT_EQ(missing, 0);
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+    EXPECT_EQ(entry.path().filename(), "Quarvesto.ini");
 }
 
 }  // namespace

@@ -120,11 +120,21 @@ TEST(EmployeeOrder, LettersWithoutCaseOtherCharactersByCode) {
       {"a b", "ab", true},     {"é", "è", false},       {"è", "é", true},      {"", "a", true},
   };
   for (const auto& c : cases) EXPECT_EQ(employeeLineLess(c.a, c.b), c.less) << c.a << " < " << c.b;
+}
 
-  std::vector<std::string> lines = {"verdi", "Bianchi", "rossi", "Àlfa", "bianchi", "Rossi", "_x", "[y", "Zorro"};
-  std::stable_sort(lines.begin(), lines.end(), employeeLineLess);
-  EXPECT_EQ(lines,
-            (std::vector<std::string>{"[y", "_x", "Bianchi", "bianchi", "rossi", "Rossi", "verdi", "Zorro", "Àlfa"}));
+TEST(EmployeeOrder, SortingKeepsTheFileOrderOfEqualLines) {
+  std::vector<ListEntry> entries = {{"verdi", 1}, {"Bianchi", 2}, {"rossi", 3}, {"Àlfa", 4}, {"bianchi", 5},
+                                    {"Rossi", 6}, {"_x", 7},      {"[y", 8},    {"Zorro", 9}};
+  sortInEmployeeOrder(entries);
+  EXPECT_EQ(entries, (std::vector<ListEntry>{{"[y", 8},
+                                             {"_x", 7},
+                                             {"Bianchi", 2},
+                                             {"bianchi", 5},
+                                             {"rossi", 3},
+                                             {"Rossi", 6},
+                                             {"verdi", 1},
+                                             {"Zorro", 9},
+                                             {"Àlfa", 4}}));
 }
 
 TEST(LineToRecord, LastEqualNoteInTheFileWins) {

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <stdexcept>
+
+#include "core/search_criteria.hpp"
 
 namespace quarvesto {
 namespace {
@@ -69,6 +72,21 @@ TEST(Matcher, UnknownFieldIsRejected) {
   EXPECT_THROW(NoteMatcher(Criteria{{"Cel", "333"}}), std::invalid_argument);  // an employee field
   EXPECT_THROW(EmployeeMatcher(Criteria{{"TelCel", ""}}), std::invalid_argument);
   EXPECT_THROW(NoteMatcher(Criteria{{"dipendente", "rossi"}}), std::invalid_argument);
+}
+
+template <class Record, std::size_t Count>
+void expectDistinctFieldsOf(const std::array<std::string_view, Count>& names) {
+  std::set<std::string_view> distinct;
+  for (const auto name : names) {
+    EXPECT_NE(findField<Record>(name), nullptr) << name;
+    distinct.insert(name);
+  }
+  EXPECT_EQ(distinct.size(), Count);
+}
+
+TEST(SearchCriteria, EachNamesADistinctFieldOfItsRecord) {
+  expectDistinctFieldsOf<TSchedaNota>(kNoteCriteria);
+  expectDistinctFieldsOf<TSchedaDipendente>(kEmployeeCriteria);
 }
 
 }  // namespace

@@ -1,6 +1,11 @@
 #include "core/spreadsheet_export.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include "core/io_error.hpp"
 #include "support/temp_folder.hpp"
@@ -9,6 +14,7 @@ namespace quarvesto {
 namespace {
 
 using testing::readBytes;
+using testing::ReadOnly;
 using testing::TempFolder;
 using testing::writeBytes;
 
@@ -63,6 +69,22 @@ TEST(SpreadsheetExport, RowTakesTheSixteenColumnsInOrder) {
   EXPECT_EQ(exportRowOf(note), expected);
 }
 
+TEST(SpreadsheetExport, RowsFollowTheFileAndAnEmptyArchiveGivesTenEmptyRows) {
+  TempFolder folder;
+  const NoteArchive archive(folder / "2024.nsd");
+  EXPECT_EQ(exportRows(archive), std::vector<ExportRow>(10));
+  EXPECT_FALSE(std::filesystem::exists(archive.path())) << "a missing archive is not created";
+  archive.count();
+  EXPECT_EQ(exportRows(archive), std::vector<ExportRow>(10));
+
+  TSchedaNota first, second;
+  first.NumNota = "1";
+  second.NumNota = "2";
+  second.ImportoTot = "3,00";
+  archive.appendAll({first, second});
+  EXPECT_EQ(exportRows(archive), (std::vector<ExportRow>{exportRowOf(first), exportRowOf(second)}));
+}
+
 TEST(SpreadsheetExport, FileMatchesTheFixtureByteForByte) {
   TempFolder folder;
   const auto path = folder / "Note_Spese.xls";
@@ -86,12 +108,66 @@ TEST(SpreadsheetExport, EmptyRowsGiveEmptyCells) {
   EXPECT_EQ(emptyCells, none.substr(0, none.size() - 22) + rows + "</table></body></html>");
 }
 
-TEST(SpreadsheetExport, ExportReplacesTheFile) {
+std::vector<std::string> namesIn(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+  return names;
+}
+
+TEST(SpreadsheetExport, ExportReplacesTheFileAndLeavesNoTemporary) {
   TempFolder folder;
   const auto path = folder / "Note_Spese.xls";
   writeBytes(path, std::string(100000, 'x'));
+  std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
   writeSpreadsheet(path, {});
   EXPECT_EQ(readBytes(path), spreadsheetBytes({}));
+  EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"Note_Spese.xls"});
+  EXPECT_EQ(std::filesystem::status(path).permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+// A write refused midway leaves the earlier export whole. The child process
+// writes under a file size limit below the new content's size, so the kernel
+// stops the write partway (EFBIG) exactly where a full disk would (ENOSPC).
+TEST(SpreadsheetExport, FailingWriteLeavesTheEarlierFileWholeAndNoTemporary) {
+  TempFolder folder;
+  const auto path = folder / "Note_Spese.xls";
+  writeSpreadsheet(path, twoRows());
+  const std::string earlier = readBytes(path);
+  const std::vector<ExportRow> longer(200, twoRows().front());
+  ASSERT_GT(spreadsheetBytes(longer).size(), 4 * earlier.size());
+
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{static_cast<rlim_t>(earlier.size()), static_cast<rlim_t>(earlier.size())};
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(3);
+    try {
+      writeSpreadsheet(path, longer);
+    } catch (const IoError&) {
+      ::_exit(1);
+    }
+    ::_exit(0);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1) << "the write must fail with IoError";
+  EXPECT_EQ(readBytes(path), earlier);
+  EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"Note_Spese.xls"});
+}
+
+TEST(SpreadsheetExport, ReadOnlyExportIsRefusedNotReplaced) {
+  TempFolder folder;
+  const auto path = folder / "Note_Spese.xls";
+  writeSpreadsheet(path, twoRows());
+  const std::string earlier = readBytes(path);
+  ReadOnly guard(path);
+  QUARVESTO_REQUIRE_READ_ONLY(guard);
+  EXPECT_THROW(writeSpreadsheet(path, {}), IoError);
+  EXPECT_EQ(readBytes(path), earlier);
+  EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"Note_Spese.xls"});
 }
 
 TEST(SpreadsheetExport, FailureNamesThePath) {

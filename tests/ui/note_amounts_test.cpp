@@ -113,23 +113,33 @@ TEST_F(NoteAmountsTest, TwelveCharactersCanBeTypedAndAWholeSelectionReplaced) {
 }
 
 TEST_F(NoteAmountsTest, SaveNormalisesTheAmountBeingTyped) {
-  const std::function<void()> kSaves[] = {
-      [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier); },
-      [this] { press("cmdSalva"); },
-  };
-  for (const auto& save : kSaves) {
+  for (int save = 1; save <= 2; ++save) {
     fillMandatory();
-    label("lblPosizione")->clear();
+    setPosition("");
     field("txtImporto02")->clear();
-    field("txtImporto02")->setFocus();
+    QTest::mouseClick(field("txtImporto02"), Qt::LeftButton);
     typeHere(QStringLiteral("5,"));
-    save();
-    const std::size_t n = archive().count();
-    ASSERT_GT(n, 0u);
-    EXPECT_EQ(archive().read(n).Importo02, "5,00");
+    press("cmdSalva");
+    ASSERT_EQ(archive().count(), std::size_t(save));
+    EXPECT_EQ(archive().read(save).Importo02, "5,00");
     EXPECT_EQ(field("txtImporto02")->text(), "5,00");
   }
-  EXPECT_EQ(archive().count(), 2u);
+}
+
+TEST_F(NoteAmountsTest, AnAmountTypedBeforeAWarningIsStoredNormalised) {
+  boxesTakeTheActivation();
+  fillMandatory();
+  field("txtDipendente")->clear();
+  QTest::mouseClick(field("txtImporto01"), Qt::LeftButton);
+  typeHere(QStringLiteral("5,5"));
+  press("cmdSalva");
+  ASSERT_TRUE(QTest::qWaitFor([this] { return notes->isActiveWindow(); }));
+  EXPECT_EQ(focused(), field("txtDipendente"));
+  typeHere(QStringLiteral("Rossi Mario"));
+  press("cmdSalva");
+  ASSERT_EQ(archive().count(), 1u);
+  EXPECT_EQ(archive().read(1).Importo01, "5,50");
+  EXPECT_EQ(field("txtImporto01")->text(), "5,50");
 }
 
 TEST_F(NoteAmountsTest, TotalAddsTheSixAmounts) {

@@ -229,7 +229,7 @@ TEST_F(NoteKeysTest, CalendarWritesTheChosenDateIntoItsOwnFieldOnly) {
   }
 }
 
-TEST_F(NoteKeysTest, CalendarImportsOnlyForAWordItKnowsAsItStands) {
+TEST_F(NoteKeysTest, CalendarTakesADateOnlyForAWordItKnowsAsItStands) {
   TfrmCalendario dialog(notes, services.clock);
   EXPECT_EQ(dialog.windowTitle(), " Importazione data");
   EXPECT_EQ(find<QLabel>(&dialog, "lblCampo001")->text(), "Importare una data:");
@@ -242,12 +242,29 @@ TEST_F(NoteKeysTest, CalendarImportsOnlyForAWordItKnowsAsItStands) {
     dialog.writeTag(QString::fromLatin1(word));
     QTest::mouseClick(find(&dialog, "btnImportaData"), Qt::LeftButton);
     EXPECT_TRUE(dialog.isVisible()) << word;
-    EXPECT_EQ(field("txtData")->text(), "17/05/2024") << word;
+    EXPECT_FALSE(dialog.result()) << word;
   }
-  dialog.writeTag(QStringLiteral("notespese_data"));
+  dialog.writeTag(QStringLiteral("notespese_datarie"));
   QTest::mouseClick(find(&dialog, "btnImportaData"), Qt::LeftButton);
   EXPECT_FALSE(dialog.isVisible());
-  EXPECT_EQ(field("txtData")->text(), "24/12/2024");
+  ASSERT_TRUE(dialog.result());
+  EXPECT_STREQ(dialog.result()->field, "txtDataRie");
+  EXPECT_EQ(dialog.result()->date, "24/12/2024");
+  EXPECT_EQ(field("txtDataRie")->text(), "") << "the dialog leaves the note window's fields to the note window";
+}
+
+TEST_F(NoteKeysTest, EnterOnTheCalendarTakesTheDayLikeImporta) {
+  field("txtDataPar")->setFocus();
+  const QString opened = driveModal([] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_D); },
+                                    [&](QWidget* modal) {
+                                      auto* calendar = find<QCalendarWidget>(modal, "calAppuntamenti");
+                                      calendar->setSelectedDate(QDate(2024, 6, 3));
+                                      calendar->setFocus();
+                                      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+                                      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                                    });
+  EXPECT_EQ(opened, "TfrmCalendario");
+  EXPECT_EQ(field("txtDataPar")->text(), "04/06/2024");
 }
 
 // A window shortcut pressed in a field, with the record shown before and after.
@@ -258,24 +275,37 @@ struct ShortcutCase {
   const char* after;
 };
 
-TEST_F(NoteKeysTest, KeyboardShortcutsBrowseFromAnyField) {
+TEST_F(NoteKeysTest, ShortcutsBrowseFromEveryFieldButThoseThatSwallowThem) {
   storeNotes(3);
   const ShortcutCase kCases[] = {
-      {"txtImporto02", QKeyCombination(Qt::Key_PageDown), "", "1"},
-      {"txtTotAllegati", QKeyCombination(Qt::Key_PageDown), "1", "2"},
-      {"txtDataPar", QKeyCombination(Qt::Key_PageUp), "2", "1"},
+      {"txtDataPar", QKeyCombination(Qt::Key_PageDown), "", "1"},
+      {"txtDipendente", QKeyCombination(Qt::Key_PageDown), "1", "2"},
+      {"txtScopo", QKeyCombination(Qt::Key_PageUp), "2", "1"},
       {"txtDipendente", Qt::CTRL | Qt::Key_End, "1", "3"},
-      {"txtImporto01", Qt::CTRL | Qt::Key_Home, "3", "1"},
-      {"txtTotAllegati", Qt::CTRL | Qt::Key_End, "1", "3"},
       {"txtImportoTot", Qt::CTRL | Qt::Key_Home, "3", "1"},
+      // The amounts and the attachment count keep every shortcut from the window.
+      {"txtImporto02", QKeyCombination(Qt::Key_PageDown), "1", "1"},
+      {"txtImporto01", Qt::CTRL | Qt::Key_End, "1", "1"},
+      {"txtTotAllegati", QKeyCombination(Qt::Key_PageUp), "2", "2"},
+      {"txtTotAllegati", Qt::CTRL | Qt::Key_Home, "2", "2"},
   };
   for (const ShortcutCase& c : kCases) {
-    label("lblPosizione")->setText(QString::fromLatin1(c.before));
+    setPosition(QString::fromLatin1(c.before));
     field(c.in)->setFocus();
     QTest::keyClick(focused(), c.keys.key(), c.keys.keyboardModifiers());
     EXPECT_EQ(position(), QString::fromLatin1(c.after)) << c.in << " " << c.before;
   }
-  field("txtImporto03")->setFocus();
+  const QString number = field("txtNumNota")->text();
+  for (const char* swallowing : {"txtImporto03", "txtTotAllegati"}) {
+    field(swallowing)->setFocus();
+    field(swallowing)->setText(QStringLiteral("5"));
+    QTest::keyClick(focused(), Qt::Key_N, Qt::ControlModifier);
+    QTest::keyClick(focused(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(field(swallowing)->text(), "5") << swallowing;
+    EXPECT_EQ(field("txtNumNota")->text(), number) << swallowing;
+  }
+  EXPECT_EQ(archive().count(), 3u) << "Ctrl+S in those fields saves nothing";
+  field("txtDocumenti03")->setFocus();
   QTest::keyClick(focused(), Qt::Key_N, Qt::ControlModifier);
   EXPECT_EQ(field("txtNumNota")->text(), "4");
   EXPECT_EQ(position(), "");

@@ -1,3 +1,4 @@
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QTest>
 
@@ -39,9 +40,10 @@ TEST_F(NoteWindowTest, ASettingsFileThatCannotBeReadHoldsNoOfficeAndNoStartingNu
   click(MainWindow::YearMenu, "btnApriPreventivi");
   EXPECT_EQ(field("txtUfficio")->text(), "");
   storeNotes(2);
+  field("txtNumNota")->setText(QStringLiteral("7"));
   press("cmdNuovo");
-  EXPECT_EQ(field("txtNumNota")->text(), "3");
-  EXPECT_TRUE(shown().empty());
+  EXPECT_EQ(field("txtNumNota")->text(), "7") << "the numbering does not start again from 1";
+  EXPECT_EQ(shown(), (std::vector{error(kAccessMessage)}));
 }
 
 TEST_F(NoteWindowTest, EveryNoteFieldHasItsNameCapacityAndLook) {
@@ -139,7 +141,7 @@ TEST_F(NoteWindowTest, FieldsArePaintedByTheirGroup) {
 TEST_F(NoteWindowTest, NewProposesTheStartingNumberPlusTheNotesStored) {
   storeNotes(3);
   field("txtDipendente")->setText(QStringLiteral("Rossi Mario"));
-  label("lblPosizione")->setText(QStringLiteral("2"));
+  setPosition(QStringLiteral("2"));
   press("cmdNuovo");
   EXPECT_EQ(field("txtNumNota")->text(), "4");
   EXPECT_EQ(field("txtData")->text(), "17/05/2024");
@@ -250,7 +252,7 @@ TEST_F(NoteWindowTest, ArrowsOnAnEmptyArchiveSayItIsEmptyAndKeepTheNote) {
       {"1", "cmdPrimo", "1"}, {"1", "cmdIndietro", "1"}, {"1", "cmdAvanti", ""}, {"1", "cmdUltimo", "1"},
   };
   for (const BrowseCase& c : kCases) {
-    label("lblPosizione")->setText(QString::fromLatin1(c.before));
+    setPosition(QString::fromLatin1(c.before));
     shown().clear();
     press(c.button);
     EXPECT_EQ(shown(), (std::vector{information(kEmpty)})) << c.button;
@@ -287,7 +289,7 @@ TEST_F(NoteWindowTest, ArrowsWalkTheArchiveAndStopSilentlyAtItsEnds) {
     std::filesystem::remove(archivePath());
     storeNotes(count);
     for (const BrowseCase& c : cases) {
-      label("lblPosizione")->setText(QString::fromLatin1(c.before));
+      setPosition(QString::fromLatin1(c.before));
       field("txtNumNota")->setText(QStringLiteral("non salvata"));
       press(c.button);
       const bool moved = QString::fromLatin1(c.before) != QString::fromLatin1(c.after);
@@ -334,7 +336,7 @@ class NoteAccessTest : public NoteWindowTest {
     for (const char* before : {"", "2"}) {
       fillMandatory();
       field("txtImporto01")->setText(QStringLiteral("5,00"));
-      label("lblPosizione")->setText(QString::fromLatin1(before));
+      setPosition(QString::fromLatin1(before));
       const auto texts = fieldTexts();
       for (const auto& [button, message] : kActions) {
         shown().clear();
@@ -347,12 +349,28 @@ class NoteAccessTest : public NoteWindowTest {
   }
 };
 
-TEST_F(NoteAccessTest, ArchiveThatCannotBeWrittenGivesTheAccessMessageAndLosesNothing) {
+TEST_F(NoteAccessTest, AReadOnlyArchiveIsBrowsedAndOnlySaveFails) {
   storeNotes(2);
   const std::string bytes = readBytes(archivePath());
   ReadOnly guard(archivePath());
   QUARVESTO_REQUIRE_READ_ONLY(guard);
-  everyActionFails();
+  press("cmdUltimo");
+  EXPECT_EQ(position(), "2");
+  press("cmdPrimo");
+  EXPECT_EQ(field("txtNumNota")->text(), "N1");
+  press("cmdNuovo");
+  EXPECT_EQ(field("txtNumNota")->text(), "3");
+  EXPECT_TRUE(shown().empty());
+  for (const char* before : {"", "2"}) {
+    fillMandatory();
+    setPosition(QString::fromLatin1(before));
+    const auto texts = fieldTexts();
+    press("cmdSalva");
+    EXPECT_EQ(shown(), (std::vector{warning(kAccessMessage)})) << before;
+    EXPECT_EQ(fieldTexts(), texts) << before;
+    EXPECT_EQ(position(), QString::fromLatin1(before));
+    shown().clear();
+  }
   guard.restore();
   EXPECT_EQ(readBytes(archivePath()), bytes);
 }
@@ -363,6 +381,38 @@ TEST_F(NoteAccessTest, ArchiveThatCannotBeCreatedInAReadOnlyFolderGivesTheAccess
   everyActionFails();
   guard.restore();
   EXPECT_FALSE(std::filesystem::exists(archivePath()));
+}
+
+TEST_F(NoteWindowTest, OneFieldIsYellowAfterEveryWarningAndAfterReopening) {
+  boxesTakeTheActivation();
+  const char* kMandatoryInOrder[] = {"txtNumNota", "txtData", "txtUfficio", "txtDipendente",
+                                     "txtTelCel",  "txtIban", "txtCodFisc"};
+  for (const char* name : kMandatoryInOrder) field(name)->clear();
+  QTest::mouseClick(field("txtScopo"), Qt::LeftButton);
+  for (const char* name : kMandatoryInOrder) {
+    press("cmdSalva");
+    ASSERT_TRUE(QTest::qWaitFor([this] { return notes->isActiveWindow(); }));
+    EXPECT_EQ(yellowFields(), std::vector<QString>{QString::fromLatin1(name)});
+    field(name)->setText(QStringLiteral("x"));
+  }
+  click(MainWindow::Notes, "cmdEsci");
+  click(MainWindow::Launcher, "btnApp02");
+  click(MainWindow::YearMenu, "btnApriPreventivi");
+  ASSERT_TRUE(QTest::qWaitFor([this] { return notes->isActiveWindow(); }));
+  EXPECT_EQ(yellowFields(), std::vector<QString>{QStringLiteral("txtNumNota")});
+}
+
+TEST_F(NoteWindowTest, TheWidestTotalAndAmountAreShownWhole) {
+  for (const auto& [name, text] : {std::pair{"txtImportoTot", "1000000000017,48"},
+                                   {"txtImportoTot", "12345678901234567,89"},
+                                   {"txtImporto01", "999999999999,00"},
+                                   {"txtTotAllegati", "99999"}}) {
+    QLineEdit* shownField = field(name);
+    shownField->setText(QString::fromLatin1(text));
+    shownField->setCursorPosition(0);
+    const int room = shownField->contentsRect().width() - 8;
+    EXPECT_GE(room, QFontMetrics(shownField->font()).horizontalAdvance(shownField->text())) << name;
+  }
 }
 
 TEST_F(NoteWindowTest, ClosingKeepsTheOfficeTrimmedForNextTime) {

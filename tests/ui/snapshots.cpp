@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
   const auto archive = folder.noteArchive("2024");
   quarvesto::NoteArchive(archive).append(note);
   auto* notes = static_cast<quarvesto::TfrmNoteSpese*>(application.window(MainWindow::Notes));
-  notes->setArchiveFile(quarvesto::ui::fromPath(archive));
+  notes->setArchiveFile(archive);
   application.show(MainWindow::Notes);
   notes->showRecord(1);
   if (!QTest::qWaitForWindowExposed(notes) || !notes->grab().save(out + QStringLiteral("/shot-notes.png"))) return 1;

@@ -50,7 +50,7 @@ TEST_F(YearMenuTest, YearThatIsNotFourDigitsIsRefused) {
     EXPECT_EQ(services.messages.shown, (std::vector{kYearWarning})) << text;
     EXPECT_EQ(visibleWindow(), MainWindow::YearMenu);
     EXPECT_EQ(QApplication::focusWidget(), year);
-    EXPECT_EQ(notes->archiveFile(), "");
+    EXPECT_TRUE(notes->archiveFile().empty());
     EXPECT_EQ(tag->text(), "avvio");
   }
 }
@@ -61,9 +61,8 @@ TEST_F(YearMenuTest, ApriHandsTheYearsArchiveToTheNoteWindow) {
   click(MainWindow::YearMenu, "btnApriPreventivi");
   EXPECT_TRUE(services.messages.shown.empty());
   EXPECT_EQ(visibleWindow(), MainWindow::Notes);
-  EXPECT_EQ(notes->archiveFile(), ui::fromPath(folder.root() / "2023.nsd"));
-  EXPECT_TRUE(notes->archiveFile().endsWith("/2023.nsd"));
-  EXPECT_EQ(find<QLabel>(notes, "lblFile")->text(), notes->archiveFile());
+  EXPECT_EQ(notes->archiveFile(), folder.root() / "2023.nsd");
+  EXPECT_EQ(find<QLabel>(notes, "lblFile")->text(), ui::fromPath(notes->archiveFile()));
   EXPECT_TRUE(find<QLabel>(notes, "lblFile")->isHidden());
   EXPECT_EQ(notes->windowTitle(), " Quarvesto - Archivio Note Spese anno 2023");
   EXPECT_EQ(tag->text(), "notespese");
@@ -92,11 +91,11 @@ TEST_F(YearMenuTest, YearFieldTakesOnlyDigitsAndEnterMovesToApriWithoutPressingI
   auto* apri = find<QPushButton>(menu, "btnApriPreventivi");
   EXPECT_EQ(QApplication::focusWidget(), apri);
   EXPECT_EQ(visibleWindow(), MainWindow::YearMenu);
-  EXPECT_EQ(notes->archiveFile(), "");
+  EXPECT_TRUE(notes->archiveFile().empty());
   // Enter on the button itself opens.
   QTest::keyClick(apri, Qt::Key_Return);
   EXPECT_EQ(visibleWindow(), MainWindow::Notes);
-  EXPECT_TRUE(notes->archiveFile().endsWith("/2025.nsd"));
+  EXPECT_EQ(notes->archiveFile(), folder.root() / "2025.nsd");
 }
 
 }  // namespace

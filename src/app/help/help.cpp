@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/base/widgets/window_look.hpp"
+
 namespace quarvesto {
 
 QString helpTitle(HelpTopic topic) {
@@ -24,7 +26,7 @@ QString helpTitle(HelpTopic topic) {
 // For now the window shows the topic's title only; the guide's text and the
 // link to Guida.pdf come with the help window proper.
 void showHelp(QWidget* owner, const ProgramFolder&, const ui::UiServices&, HelpTopic topic) {
-  QDialog window(owner);
+  QDialog window(owner, ui::kTitleOnlyDialog);
   window.setObjectName("TfrmGuida");
   window.setWindowTitle(QStringLiteral(" Guida all'utilizzo del software"));
   auto* lblTitolo = new QLabel(helpTitle(topic));
@@ -35,6 +37,8 @@ void showHelp(QWidget* owner, const ProgramFolder&, const ui::UiServices&, HelpT
   auto* layout = new QVBoxLayout(&window);
   layout->addWidget(lblTitolo);
   layout->addWidget(btnChiudi, 0, Qt::AlignRight);
+  // Wide enough for the whole title in the frame.
+  window.setFixedSize(window.sizeHint().expandedTo(QSize(420, 0)));
   window.exec();
 }
 

@@ -11,7 +11,7 @@ namespace quarvesto {
 
 InformativeWindow::InformativeWindow(QWidget* owner, const char* name, const QString& caption, const QString& picture,
                                      QSize pictureSize)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    : QDialog(owner, ui::kTitleOnlyDialog) {
   setObjectName(QString::fromLatin1(name));
   setWindowTitle(caption);
   auto* btnChiudi = new QPushButton(QStringLiteral("Chiudi"));

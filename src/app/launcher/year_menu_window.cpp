@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <algorithm>
+#include <optional>
 
 #include "app/base/fields/digits_only.hpp"
 #include "app/base/fields/enter_order.hpp"
@@ -16,6 +16,7 @@
 #include "app/base/widgets/window_look.hpp"
 #include "app/help/help.hpp"
 #include "app/launcher/launcher_look.hpp"
+#include "core/year.hpp"
 #include "notes/note_window.hpp"
 
 namespace quarvesto {
@@ -27,10 +28,6 @@ const QString kToNotes = QStringLiteral("notespese");
 
 constexpr const char* kYearField[] = {"txtAnnoPreventivi"};
 constexpr ui::EnterStep kEnterOrder[] = {{"txtAnnoPreventivi", "btnApriPreventivi"}};
-
-bool isFourDigitYear(const QString& text) {
-  return text.size() == 4 && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-}
 
 }  // namespace
 
@@ -54,8 +51,6 @@ TfrmMenuNoteSpese::TfrmMenuNoteSpese(const ProgramFolder& folder, const ui::UiSe
   auto* btnApriPreventivi = new QPushButton(QStringLiteral("Apri"));
   btnApriPreventivi->setObjectName("btnApriPreventivi");
   btnApriPreventivi->setMinimumSize(110, 40);
-  // Enter in the year only moves here; Enter here then opens.
-  btnApriPreventivi->setAutoDefault(true);
   auto* imgGuida = launcher_look::clickablePicture("imgGuida", "guida.svg", QSize(52, 52));
   auto* imgEsci = launcher_look::clickablePicture("imgEsci", "esci.svg", QSize(52, 52));
 
@@ -136,12 +131,13 @@ void TfrmMenuNoteSpese::closeEvent(QCloseEvent* event) {
 
 void TfrmMenuNoteSpese::btnApriPreventiviClick() {
   const QString year = txtAnnoPreventivi_->text();
-  if (!isFourDigitYear(year)) {
+  const std::optional<Year> checked = Year::parse(ui::toUtf8(year));
+  if (!checked) {
     services_.messages.warning(this, QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre."));
     txtAnnoPreventivi_->setFocus();
     return;
   }
-  notes_.setArchiveFile(ui::fromPath(folder_.noteArchive(ui::toUtf8(year))));
+  notes_.setArchiveFile(folder_.noteArchive(*checked));
   notes_.setWindowTitle(QStringLiteral(" Quarvesto - Archivio Note Spese anno ") + year);
   tag_.write(kToNotes);
   close();

@@ -15,7 +15,7 @@
 #include "app/base/widgets/window_look.hpp"
 #include "app/login/login_look.hpp"
 #include "app/login/messages.hpp"
-#include "app/login/password_rules.hpp"
+#include "core/password_rules.hpp"
 #include "core/password_store.hpp"
 
 namespace quarvesto {
@@ -34,7 +34,7 @@ constexpr ui::EnterStep kEnterOrder[] = {
 
 TfrmCambiaPassword::TfrmCambiaPassword(const ProgramFolder& folder, const ui::UiServices& services,
                                        ui::Navigator& navigator)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : QWidget(nullptr, ui::kTitleOnlyWindow),
       folder_(folder),
       services_(services),
       navigator_(navigator),

@@ -1,5 +1,9 @@
 #include "gui.hpp"
 
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
@@ -22,17 +26,36 @@ void type(QWidget* field, const QString& text) {
 }
 
 QString onNextModal(const std::function<void()>& open, const std::function<void(QWidget*)>& drive) {
+  // How long a modal window may stay open once `drive` is done with it.
+  constexpr int kPatienceMs = 5000;
   QString name;
-  // A timer of this frame: it never fires once the frame is gone.
+  QPointer<QWidget> driven;
+  bool driving = false;
+  QElapsedTimer sinceDriven;
+  // A timer of this frame: it never fires once the frame is gone. It looks for
+  // the modal window until `open` returns, since a window may come up late.
   QTimer timer;
-  timer.setSingleShot(true);
+  timer.setInterval(10);
   QObject::connect(&timer, &QTimer::timeout, [&] {
+    if (driving) return;
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal) return;
+    if (!name.isEmpty()) {
+      // `drive` left its window open: fail and close it instead of waiting for ever.
+      if (modal == driven && sinceDriven.elapsed() > kPatienceMs) {
+        ADD_FAILURE() << "the modal window " << modal->objectName().toStdString() << " was left open";
+        modal->close();
+      }
+      return;
+    }
     name = modal->objectName();
+    driven = modal;
+    driving = true;
     drive(modal);
+    driving = false;
+    sinceDriven.start();
   });
-  timer.start(0);
+  timer.start();
   open();
   timer.stop();
   return name;

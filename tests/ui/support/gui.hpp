@@ -21,7 +21,9 @@ Control* find(const QWidget* window, const char* name) {
 }
 
 // Runs `drive` on the next modal window as soon as it is open (it must close
-// it), while `open` opens it; returns the modal window's object name.
+// it), while `open` opens it; returns the modal window's object name, empty
+// when `open` opened none. A modal window that `drive` leaves open is a
+// failure, and is closed so that the test goes on.
 QString onNextModal(const std::function<void()>& open, const std::function<void(QWidget*)>& drive);
 
 // Moves the mouse, with no button pressed, to the middle of `control` (or to

@@ -1,6 +1,9 @@
 #include "note_fixture.hpp"
 
 #include <QTest>
+#include <QTimer>
+
+#include "app/base/fields/field_colours.hpp"
 
 namespace quarvesto::testing {
 
@@ -42,6 +45,26 @@ QString NoteWindowTest::driveModal(const std::function<void()>& open, const std:
   notes->activateWindow();
   EXPECT_TRUE(QTest::qWaitFor([this] { return notes->isActiveWindow(); }));
   return name;
+}
+
+std::vector<QString> NoteWindowTest::yellowFields() const {
+  std::vector<QString> yellow;
+  for (QLineEdit* each : notes->findChildren<QLineEdit*>())
+    if (each->isVisible() && fieldColour(each).rgba() == ui::colours::kFocusYellow)
+      yellow.push_back(each->objectName());
+  return yellow;
+}
+
+void NoteWindowTest::boxesTakeTheActivation() {
+  services.messages.whileShown = [this] {
+    QWidget box;
+    box.setObjectName("box");
+    EXPECT_TRUE(showActive(&box));
+    QTimer::singleShot(0, notes, [this] {
+      notes->activateWindow();
+      QApplication::processEvents();
+    });
+  };
 }
 
 void NoteWindowTest::typeHere(const QString& text) {

@@ -34,6 +34,8 @@ class NoteWindowTest : public AppTest {
   QLineEdit* field(const char* name) const;
   QLabel* label(const char* name) const;
   QString position() const { return label("lblPosizione")->text(); }
+  // Makes the window refer to record `number` ("" for a new note).
+  void setPosition(const QString& number) { notes->setPosition(number.toULongLong()); }
   std::filesystem::path archivePath() const { return folder.noteArchive("2024"); }
   NoteArchive archive() const { return NoteArchive(archivePath()); }
 
@@ -47,6 +49,13 @@ class NoteWindowTest : public AppTest {
   void typeHere(const QString& text);
   void enterHere();
   QWidget* focused() const { return QApplication::focusWidget(); }
+
+  // The text fields painted focus yellow.
+  std::vector<QString> yellowFields() const;
+  // Makes every message box take the activation away from the note window
+  // while it is up, as a real box does; the note window is active again
+  // after each box.
+  void boxesTakeTheActivation();
 
   // Fills the seven fields a note cannot be saved without.
   void fillMandatory();

@@ -4,6 +4,7 @@ namespace quarvesto::testing {
 
 bool RecordingMessages::show(QWidget*, ui::MessageKind kind, const QString& text) {
   shown.push_back({kind, text});
+  if (whileShown) whileShown();
   if (kind != ui::MessageKind::Question || answers.empty()) return false;
   const bool answer = answers.front();
   answers.pop_front();

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QUrl>
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include "app/base/services/ui_services.hpp"
@@ -23,6 +24,9 @@ class RecordingMessages : public ui::MessageService {
   bool show(QWidget* parent, ui::MessageKind kind, const QString& text) override;
 
   std::vector<ShownMessage> shown;
+  // Runs while a box is "shown": a test can make it take the activation away
+  // from the window, as a real message box does.
+  std::function<void()> whileShown;
   // Answers to the next questions, first to last; an unscripted question is answered No.
   std::deque<bool> answers;
 };

@@ -8,7 +8,7 @@ namespace quarvesto::ui {
 // The control named `name` in `window`; a name missing from the window is a
 // mistake in the window's table and stops the program at once.
 template <class Control = QWidget>
-Control* control(QWidget* window, const char* name) {
+Control* control(const QWidget* window, const char* name) {
   auto* found = window->findChild<Control*>(QString::fromLatin1(name));
   if (!found) qFatal("%s: no control %s", qPrintable(window->objectName()), name);
   return found;

@@ -1,7 +1,7 @@
 #include "app/base/fields/field_colours.hpp"
 
+#include <QApplication>
 #include <QColor>
-#include <QFocusEvent>
 #include <QLineEdit>
 
 #include "app/base/fields/controls.hpp"
@@ -17,26 +17,28 @@ void paint(QLineEdit* field, QRgb colour) {
 
 }  // namespace
 
-FieldColours::FieldColours(QWidget* window, std::span<const FieldColour> table) : QObject(window) {
+FieldColours::FieldColours(QWidget* window, std::span<const FieldColour> table) : QObject(window), window_(window) {
   for (const FieldColour& row : table) {
     auto* field = control<QLineEdit>(window, row.field);
     fields_.insert(field, row);
     paint(field, row.normal);
-    field->installEventFilter(this);
   }
+  connect(qApp, &QApplication::focusChanged, this, &FieldColours::followFocus);
 }
 
-bool FieldColours::eventFilter(QObject* watched, QEvent* event) {
-  auto* field = static_cast<QLineEdit*>(watched);
-  const FieldColour& row = fields_.value(watched);
-  if (event->type() == QEvent::FocusIn) {
-    if (row.highlighted) paint(field, colours::kFocusYellow);
-    return false;
+// The window's focus field is the one that has the focus whenever the window
+// is active: it stays the same while a box is over the window.
+void FieldColours::followFocus() {
+  QWidget* focus = window_->focusWidget();
+  auto* now = fields_.contains(focus) ? static_cast<QLineEdit*>(focus) : nullptr;
+  if (now == focused_) return;
+  QLineEdit* left = focused_;
+  focused_ = now;
+  if (left) {
+    paint(left, fields_.value(left).normal);
+    emit fieldLeft(left);
   }
-  if (event->type() != QEvent::FocusOut || keepsFocus(static_cast<QFocusEvent*>(event)->reason())) return false;
-  paint(field, row.normal);
-  emit fieldLeft(field);
-  return false;
+  if (now && fields_.value(now).highlighted) paint(now, colours::kFocusYellow);
 }
 
 }  // namespace quarvesto::ui

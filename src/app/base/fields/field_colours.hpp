@@ -2,10 +2,12 @@
 
 #include <QHash>
 #include <QObject>
+#include <QPointer>
 #include <QRgb>
 #include <span>
 
 class QLineEdit;
+class QWidget;
 
 namespace quarvesto::ui {
 
@@ -27,7 +29,10 @@ struct FieldColour {
 
 // The painted-background style: each field of the table is filled with its
 // normal colour inside a one-pixel sky-blue border, and with focus yellow while
-// it has the focus.
+// it is the window's focus field. A message box or a dialog over the window
+// leaves that field yellow; the colour follows every change of the window's
+// focus field, also one made while the window was not active, as soon as the
+// application's focus moves.
 //
 // Leaving a field first repaints it, then emits fieldLeft(): a window whose
 // fields have a leave rule of their own (the amounts normalise their text)
@@ -40,11 +45,12 @@ class FieldColours : public QObject {
  signals:
   void fieldLeft(QLineEdit* field);
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
+  void followFocus();
+
+  QWidget* window_;
   QHash<QObject*, FieldColour> fields_;
+  QPointer<QLineEdit> focused_;
 };
 
 }  // namespace quarvesto::ui

@@ -10,6 +10,15 @@ namespace quarvesto::ui {
 
 inline constexpr QRgb kSteelBlue = 0xFF4682B4;
 
+// A frame with the title only, no minimise, maximise or close box: for the
+// login and password change windows (kTitleOnlyWindow) and for every dialog
+// (kTitleOnlyDialog). Such a window also has a fixed size, so that no window
+// manager offers to maximise it. Openbox keeps its minimise and close boxes
+// whatever a program asks, and only drops maximise for a fixed size: there the
+// close box closes the window as its own closing button does.
+inline constexpr Qt::WindowFlags kTitleOnlyWindow = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+inline constexpr Qt::WindowFlags kTitleOnlyDialog = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+
 // A vertical gradient from `top` to `bottom` filling the window's background.
 void paintGradientBackground(QWidget* window, QColor top = QColor(kSteelBlue), QColor bottom = Qt::white);
 

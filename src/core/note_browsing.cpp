@@ -1,4 +1,4 @@
-#include "notes/note_browsing.hpp"
+#include "note_browsing.hpp"
 
 namespace quarvesto::note_browsing {
 

@@ -1,4 +1,4 @@
-#include "app/login/password_rules.hpp"
+#include "core/password_rules.hpp"
 
 #include <gtest/gtest.h>
 

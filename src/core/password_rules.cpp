@@ -1,6 +1,6 @@
-#include "app/login/password_rules.hpp"
+#include "password_rules.hpp"
 
-#include "core/text.hpp"
+#include "text.hpp"
 
 namespace quarvesto {
 

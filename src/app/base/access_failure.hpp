@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+#include <exception>
+
+#include "app/base/services/message_service.hpp"
+
+class QWidget;
+
+namespace quarvesto::ui {
+
+// Tells the user, with the window's own access message, that a file of the
+// program folder could not be reached, and leaves what failed (operation, path,
+// the system's reason) on standard error for whoever looks after the program.
+void showAccessFailure(MessageService& messages, QWidget* parent, MessageKind kind, const QString& message,
+                       const std::exception& failure);
+
+}  // namespace quarvesto::ui

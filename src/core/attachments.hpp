@@ -1,0 +1,24 @@
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "program_folder.hpp"
+#include "record.hpp"
+
+namespace quarvesto {
+
+// The three attachment slots of an employee sheet; each holds the name of a
+// file in Documenti_Allegati.
+inline constexpr std::array<std::string TSchedaDipendente::*, 3> kAttachmentSlots = {
+    &TSchedaDipendente::File01, &TSchedaDipendente::File02, &TSchedaDipendente::File03};
+
+// Documenti_Allegati/<name> for a slot's name, trimmed. A name that could lead
+// out of that folder (holding '/' or '\', absolute, "." or "..") or that is
+// empty has no file: nullopt.
+std::optional<std::filesystem::path> attachmentPath(const ProgramFolder& folder, std::string_view slotName);
+
+}  // namespace quarvesto
