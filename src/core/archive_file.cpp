@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <string>
 
+#include "file_lock.hpp"
+
 namespace quarvesto {
 
 namespace {
@@ -49,14 +51,8 @@ class OpenFile {
   }
 
   void lock() const {
-    struct flock fl {};
-    fl.l_type = F_WRLCK;
-    fl.l_whence = SEEK_SET;
-    int rc;
-    do {
-      rc = ::fcntl(fd_, F_SETLKW, &fl);
-    } while (rc != 0 && errno == EINTR);
-    if (rc != 0) throw IoError("impossibile bloccare l'archivio", path_, errno);
+    if (const int error = waitForWriteLock(fd_); error != 0)
+      throw IoError("impossibile bloccare l'archivio", path_, error);
   }
 
   void readAt(char* data, std::size_t size, std::size_t offset) const {

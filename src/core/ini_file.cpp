@@ -10,6 +10,7 @@
 #include <optional>
 #include <utility>
 
+#include "file_lock.hpp"
 #include "file_write.hpp"
 #include "io_error.hpp"
 #include "text.hpp"
@@ -63,14 +64,7 @@ int openLockedForUpdate(const std::filesystem::path& path) {
     const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0) throw IoError("impossibile scrivere il file", path, errno);
     OpenFile file(fd);
-    struct flock lock {};
-    lock.l_type = F_WRLCK;
-    lock.l_whence = SEEK_SET;
-    int rc;
-    do {
-      rc = ::fcntl(fd, F_SETLKW, &lock);
-    } while (rc != 0 && errno == EINTR);
-    if (rc != 0) throw IoError("impossibile bloccare il file", path, errno);
+    if (const int error = waitForWriteLock(fd); error != 0) throw IoError("impossibile bloccare il file", path, error);
     struct stat locked {
     }, current{};
     if (::fstat(fd, &locked) != 0) throw IoError("impossibile leggere il file", path, errno);

@@ -26,9 +26,7 @@ QPushButton* button(const char* name, const char* text) {
 }  // namespace
 
 TfrmCalendario::TfrmCalendario(QWidget* owner, const ui::Clock& clock)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      tag_(this),
-      calAppuntamenti_(new QCalendarWidget) {
+    : QDialog(owner, ui::kTitleOnlyDialog), tag_(this), calAppuntamenti_(new QCalendarWidget) {
   setObjectName("TfrmCalendario");
   setWindowTitle(QStringLiteral(" Importazione data"));
   ui::paintGradientBackground(this, Qt::white, QColor(ui::kSteelBlue));

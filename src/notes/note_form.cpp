@@ -247,8 +247,6 @@ Controls build(QWidget* window) {
   auto* btnCalcolaImporti = named(new QPushButton(QStringLiteral("CALCOLA TOTALE SPESE  >>")), "btnCalcolaImporti");
   btnCalcolaImporti->setFont(sansFont("Tahoma", 10, true));
   btnCalcolaImporti->setFixedHeight(kFieldHeight + 2);
-  // Enter in the attachment count comes here; Enter here then computes the total.
-  btnCalcolaImporti->setAutoDefault(true);
   auto* totals = new QHBoxLayout;
   totals->addWidget(f("txtTotAllegati"));
   totals->addStretch();

@@ -43,7 +43,7 @@ QPushButton* button(const char* name, const char* text) {
 }  // namespace
 
 TfrmNumerazione::TfrmNumerazione(QWidget* owner, const ProgramFolder& folder, const ui::UiServices& services)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : QDialog(owner, ui::kTitleOnlyDialog),
       folder_(folder),
       services_(services),
       tag_(this),

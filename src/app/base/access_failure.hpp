@@ -9,6 +9,10 @@ class QWidget;
 
 namespace quarvesto::ui {
 
+// Writes what failed (the window, the operation, the path, the system's
+// reason) on standard error; the user is told by the window's own message.
+void logFailure(const QWidget* where, const std::exception& failure);
+
 // Tells the user, with the window's own access message, that a file of the
 // program folder could not be reached, and leaves what failed (operation, path,
 // the system's reason) on standard error for whoever looks after the program.

@@ -7,12 +7,15 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/base/access_failure.hpp"
 #include "app/base/fields/focus_frames.hpp"
 #include "app/base/qt_text.hpp"
 #include "app/base/widgets/picture.hpp"
 #include "app/base/widgets/window_look.hpp"
 #include "app/login/login_look.hpp"
 #include "app/login/messages.hpp"
+#include "core/crypt.hpp"
+#include "core/io_error.hpp"
 #include "core/password_rules.hpp"
 #include "core/password_store.hpp"
 
@@ -85,12 +88,17 @@ void TfrmPassword::txtPasswordEnter() {
 }
 
 void TfrmPassword::cmdOKClick() {
+  const auto unreadable = [this](const std::exception& failure) {
+    ui::logFailure(this, failure);
+    services_.messages.plain(this, QString::fromUtf8(password_messages::kReadError));
+  };
   std::string stored;
   try {
     stored = PasswordStore(folder_).read();
-  } catch (const std::exception&) {
-    services_.messages.plain(this, QString::fromUtf8(password_messages::kReadError));
-    return;
+  } catch (const IoError& failure) {
+    return unreadable(failure);
+  } catch (const crypt::DecodeError& failure) {
+    return unreadable(failure);
   }
   if (!matchesStored(stored, ui::toUtf8(txtPassword_->text()))) {
     services_.messages.plain(this, QString::fromUtf8(password_messages::kWrong));

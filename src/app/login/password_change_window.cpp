@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/base/access_failure.hpp"
 #include "app/base/fields/enter_order.hpp"
 #include "app/base/fields/focus_frames.hpp"
 #include "app/base/qt_text.hpp"
@@ -15,6 +16,8 @@
 #include "app/base/widgets/window_look.hpp"
 #include "app/login/login_look.hpp"
 #include "app/login/messages.hpp"
+#include "core/crypt.hpp"
+#include "core/io_error.hpp"
 #include "core/password_rules.hpp"
 #include "core/password_store.hpp"
 
@@ -99,12 +102,17 @@ void TfrmCambiaPassword::txtPasswordChange() {
 }
 
 void TfrmCambiaPassword::cmdOKClick() {
+  const auto failed = [this](const std::exception& failure) {
+    ui::logFailure(this, failure);
+    services_.messages.plain(this, QString::fromUtf8(password_messages::kChangeError));
+  };
   bool changed = false;
   try {
     changed = changeStoredPassword();
-  } catch (const std::exception&) {
-    services_.messages.plain(this, QString::fromUtf8(password_messages::kChangeError));
-    return;
+  } catch (const IoError& failure) {
+    return failed(failure);
+  } catch (const crypt::DecodeError& failure) {
+    return failed(failure);
   }
   if (!changed) return;
   services_.messages.plain(this, QString::fromUtf8(password_messages::kChanged));

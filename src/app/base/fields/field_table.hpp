@@ -51,8 +51,8 @@ struct FieldRow {
 // The stored capacity of the row's record field, in characters.
 template <class Record>
 std::size_t capacityOf(const FieldRow<Record>& row) {
-  for (const auto& spec : Record::kFields)
-    if (spec.member == row.member) return spec.capacity;
+  for (const auto& recordField : Record::kFields)
+    if (recordField.member == row.member) return recordField.capacity;
   return 0;
 }
 
