@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "note_fixture.hpp"
+#include "notes/note_fields.hpp"
 
 namespace quarvesto::testing {
 namespace {
@@ -21,6 +22,16 @@ class NoteAmountsTest : public NoteWindowTest {
     return texts;
   }
 };
+
+// The command-line tool checks the amounts core names; the window normalises
+// those its table marks, and the total it computes: both must be the same.
+TEST(NoteAmountFields, TheWindowsAmountsAndTotalAreTheOnesCoreNames) {
+  std::vector<std::string TSchedaNota::*> windowAmounts;
+  for (const auto& row : note_fields::kFields)
+    if (row.is(ui::kAmount) || row.name == std::string_view(note_fields::kTotal)) windowAmounts.push_back(row.member);
+  EXPECT_EQ(windowAmounts, std::vector<std::string TSchedaNota::*>(TSchedaNota::kAmountFields.begin(),
+                                                                   TSchedaNota::kAmountFields.end()));
+}
 
 TEST_F(NoteAmountsTest, AnAmountIsNormalisedWhenItsFieldIsLeft) {
   const std::pair<const char*, const char*> kCases[] = {

@@ -27,7 +27,7 @@ void type(QWidget* field, const QString& text) {
 
 QString onNextModal(const std::function<void()>& open, const std::function<void(QWidget*)>& drive) {
   // How long a modal window may stay open once `drive` is done with it.
-  constexpr int kPatienceMs = 5000;
+  constexpr int kPatienceMs = 2000;
   QString name;
   QPointer<QWidget> driven;
   bool driving = false;
