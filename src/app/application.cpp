@@ -1,5 +1,8 @@
 #include "app/application.hpp"
 
+#include <algorithm>
+#include <iterator>
+
 #include "app/base/enter_presses_button.hpp"
 #include "app/base/italian_locale.hpp"
 #include "app/launcher/launcher_window.hpp"
@@ -14,12 +17,12 @@ namespace quarvesto {
 namespace {
 
 // What a main window is made from: the program folder, the services, the
-// navigator, and the main windows made before it.
+// navigator, and the other main windows it works with.
 struct WindowContext {
   const ProgramFolder& folder;
   const ui::UiServices& services;
   ui::Navigator& navigator;
-  const Application& application;
+  Application& application;
 
   template <class Window>
   Window& made(ui::MainWindow which) const {
@@ -37,7 +40,8 @@ std::unique_ptr<QWidget> make(const WindowContext& c) {
   return std::make_unique<Window>(c.folder, c.services, c.navigator);
 }
 
-// The main windows in the order they are created; the login window is shown first.
+// The main windows; each is made the first time it is needed, so that the
+// login window shows without waiting for the others.
 constexpr MainWindowRow kMainWindows[] = {
     {ui::MainWindow::Login, make<TfrmPassword>},
     {ui::MainWindow::Launcher, make<TfrmAvvio>},
@@ -53,11 +57,10 @@ constexpr MainWindowRow kMainWindows[] = {
 
 }  // namespace
 
-Application::Application(const ProgramFolder& folder, const ui::UiServices& services) {
+Application::Application(const ProgramFolder& folder, const ui::UiServices& services)
+    : folder_(folder), services_(services) {
   ui::useItalian(translator_);
   new ui::EnterPressesFocusedButton(this);
-  const WindowContext context{folder, services, *this, *this};
-  for (const MainWindowRow& row : kMainWindows) windows_[row.which] = row.make(context);
 }
 
 Application::~Application() = default;
@@ -66,9 +69,13 @@ void Application::start() {
   show(ui::MainWindow::Login);
 }
 
-QWidget* Application::window(ui::MainWindow which) const {
-  const auto found = windows_.find(which);
-  return found == windows_.end() ? nullptr : found->second.get();
+QWidget* Application::window(ui::MainWindow which) {
+  if (const auto made = windows_.find(which); made != windows_.end()) return made->second.get();
+  const auto* row = std::find_if(std::begin(kMainWindows), std::end(kMainWindows),
+                                 [&](const MainWindowRow& r) { return r.which == which; });
+  if (row == std::end(kMainWindows)) return nullptr;
+  auto window = row->make(WindowContext{folder_, services_, *this, *this});
+  return windows_.emplace(which, std::move(window)).first->second.get();
 }
 
 void Application::show(ui::MainWindow which) {

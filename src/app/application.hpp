@@ -12,8 +12,8 @@
 
 namespace quarvesto {
 
-// The program: makes the program Italian, creates the main windows once and
-// switches between them, exactly one visible at a time.
+// The program: makes the program Italian, creates each main window once, when
+// it is first needed, and switches between them, exactly one visible at a time.
 class Application : public QObject, public ui::Navigator {
   Q_OBJECT
  public:
@@ -22,7 +22,8 @@ class Application : public QObject, public ui::Navigator {
 
   // Shows the login window.
   void start();
-  QWidget* window(ui::MainWindow which) const;
+  // Makes the window when it does not exist yet.
+  QWidget* window(ui::MainWindow which);
 
   void show(ui::MainWindow which) override;
   void endApplication() override;
@@ -32,6 +33,8 @@ class Application : public QObject, public ui::Navigator {
   void ended();
 
  private:
+  ProgramFolder folder_;
+  ui::UiServices services_;
   QTranslator translator_;
   std::map<ui::MainWindow, std::unique_ptr<QWidget>> windows_;
 };

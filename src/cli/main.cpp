@@ -32,9 +32,14 @@ ProgramFolder folderOf(Arguments& args) {
 }
 
 void requireFolder(const ProgramFolder& folder) {
-  if (!std::filesystem::exists(folder.root()))
+  std::error_code ec;
+  const auto status = std::filesystem::status(folder.root(), ec);
+  if (status.type() == std::filesystem::file_type::not_found)
     throw CliError(kAccess, "la cartella del programma non esiste: " + folder.root().string());
-  if (!std::filesystem::is_directory(folder.root()))
+  if (ec)
+    throw CliError(kAccess, "la cartella del programma non è accessibile: " + folder.root().string() + ": " +
+                                systemErrorText(ec.value()));
+  if (!std::filesystem::is_directory(status))
     throw CliError(kAccess, "la cartella del programma non è una cartella: " + folder.root().string());
 }
 
@@ -77,11 +82,12 @@ int main(int argc, char** argv) {
     return e.code();
   } catch (const IoError& e) {
     std::cout.flush();
-    std::cerr << "quarvesto-cli: archivio non accessibile: " << e.what() << '\n';
+    std::cerr << "quarvesto-cli: " << e.what() << '\n';
     return kAccess;
   } catch (const std::filesystem::filesystem_error& e) {
     std::cout.flush();
-    std::cerr << "quarvesto-cli: cartella non accessibile: " << e.what() << '\n';
+    std::cerr << "quarvesto-cli: impossibile leggere " << e.path1().string() << ": "
+              << systemErrorText(e.code().value()) << '\n';
     return kAccess;
   }
 }

@@ -1,14 +1,12 @@
 #include "record_commands.hpp"
 
 #include <algorithm>
-#include <fstream>
+#include <cerrno>
+#include <cstdio>
 #include <iostream>
-#include <iterator>
 #include <span>
-#include <sstream>
 #include <string_view>
 #include <type_traits>
-#include <unordered_map>
 #include <vector>
 
 #include "cli_error.hpp"
@@ -21,7 +19,9 @@
 #include "core/text.hpp"
 #include "core/year.hpp"
 #include "help.hpp"
+#include "record_import.hpp"
 #include "record_json.hpp"
+#include "record_spool.hpp"
 #include "store_warnings.hpp"
 #include "terminal_text.hpp"
 
@@ -72,31 +72,32 @@ std::size_t checkedPosition(const std::string& word) {
 template <class Record, RecordFilter<Record> Filter>
 void forEachWhere(const Archive<Record>& archive, const Filter& filter, const typename Archive<Record>::Members& hand,
                   const std::function<void(std::size_t, const std::type_identity_t<Record>&)>& visit) {
-  if (std::filesystem::exists(archive.path())) archive.forEachWhere(filter, hand, visit);
+  if (!isMissing(archive.path())) archive.forEachWhere(filter, hand, visit);
 }
 
 template <class Record>
 std::size_t countRecords(const Archive<Record>& archive) {
-  return std::filesystem::exists(archive.path()) ? archive.count() : 0;
+  return isMissing(archive.path()) ? 0 : archive.count();
 }
 
 // Prints records as list lines or as a JSON array, in the order of the kind.
 template <class Kind>
 class RecordPrinter {
  public:
-  RecordPrinter(std::ostream& out, bool json) : out_(out), json_(json) {
+  RecordPrinter(std::ostream& out, bool json, const Archive<typename Kind::Record>& archive)
+      : out_(out), json_(json), archive_(archive) {
     if (json_) out_ << '[';
   }
 
-  // Lines need only their own fields; JSON needs the whole record (empty).
+  // Lines need only their own fields; JSON printed at once needs the whole
+  // record (empty), the sorted kind reads it again when it prints.
   std::vector<std::string Kind::Record::*> fieldsNeeded() const {
-    return json_ ? std::vector<std::string Kind::Record::*>{} : Kind::lineFields();
+    return json_ && !Kind::kSorted ? std::vector<std::string Kind::Record::*>{} : Kind::lineFields();
   }
 
   void add(std::size_t position, const typename Kind::Record& record) {
     if constexpr (Kind::kSorted) {
       held_.push_back({Kind::line(record), position});
-      if (json_) heldRecords_.emplace(position, record);
     } else {
       print(position, record, Kind::line(record));
     }
@@ -105,8 +106,16 @@ class RecordPrinter {
   void finish() {
     if constexpr (Kind::kSorted) {
       sortInEmployeeOrder(held_);
-      for (const auto& entry : held_)
-        print(entry.position, json_ ? heldRecords_.at(entry.position) : kNoRecord, entry.line);
+      if (json_) {
+        // Only the lines are held: the records are read again in list order.
+        std::vector<std::size_t> positions;
+        positions.reserve(held_.size());
+        for (const auto& entry : held_) positions.push_back(entry.position);
+        held_ = {};
+        archive_.forEachAt(positions, [&](std::size_t n, const typename Kind::Record& r) { print(n, r, {}); });
+      } else {
+        for (const auto& entry : held_) print(entry.position, kNoRecord, entry.line);
+      }
     }
     if (json_) out_ << (printed_ ? "\n]\n" : "]\n");
   }
@@ -125,11 +134,11 @@ class RecordPrinter {
 
   std::ostream& out_;
   bool json_;
+  const Archive<typename Kind::Record>& archive_;
   std::size_t printed_ = 0;
-  // The sorted kind prints once every record is in: the lines with their
-  // positions, and the records themselves for JSON.
+  // The sorted kind prints once every record is in, holding only the lines
+  // with their positions meanwhile.
   std::vector<ListEntry> held_;
-  std::unordered_map<std::size_t, typename Kind::Record> heldRecords_;
 };
 
 // Names the archive a command works on: the notes take the year from the
@@ -169,7 +178,7 @@ int list(const ArchiveSource<Kind>& source, Arguments& args, std::ostream& out) 
   const bool openOnly = Kind::kHasOpenNotes && args.takeFlag("--open");
   const auto archive = source(args);
   args.expectNoMore();
-  RecordPrinter<Kind> printer(out, json);
+  RecordPrinter<Kind> printer(out, json, archive);
   const auto stream = [&](const auto& filter) {
     forEachWhere(archive, filter, printer.fieldsNeeded(),
                  [&](std::size_t n, const typename Kind::Record& r) { printer.add(n, r); });
@@ -193,23 +202,32 @@ int search(const ArchiveSource<Kind>& source, Arguments& args, std::ostream& out
   const auto archive = source(args);
   args.expectNoMore();
   const RecordMatcher<typename Kind::Record> matcher(criteria);
-  RecordPrinter<Kind> printer(out, json);
+  RecordPrinter<Kind> printer(out, json, archive);
   forEachWhere(archive, matcher, printer.fieldsNeeded(),
                [&](std::size_t n, const typename Kind::Record& r) { printer.add(n, r); });
   printer.finish();
   return kOk;
 }
 
-std::string readDocument(const std::optional<std::string>& source) {
-  if (!source || *source == "-") {
-    return std::string(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+// The input of `add`: a file, or standard input for "-" or none.
+class InputFile {
+ public:
+  explicit InputFile(const std::optional<std::string>& source) {
+    if (!source || *source == "-") return;
+    file_ = std::fopen(source->c_str(), "rb");
+    if (!file_) throw usageError("impossibile leggere il file " + *source + ": " + systemErrorText(errno));
   }
-  std::ifstream in(*source, std::ios::binary);
-  if (!in) throw usageError("impossibile leggere il file " + *source);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+  ~InputFile() {
+    if (file_) std::fclose(file_);
+  }
+  InputFile(const InputFile&) = delete;
+  InputFile& operator=(const InputFile&) = delete;
+
+  std::FILE* get() const { return file_ ? file_ : stdin; }
+
+ private:
+  std::FILE* file_ = nullptr;
+};
 
 // Amounts are stored as the note window leaves them ("12,50"): anything else
 // is refused, or with --normalise turned into that form.
@@ -231,37 +249,24 @@ void checkAmounts(typename Kind::Record& record, std::size_t index, bool normali
   }
 }
 
+// Every record is checked before the first is appended; then all of them are
+// appended under one lock, or none when anything fails.
 template <class Kind>
 int add(const ArchiveSource<Kind>& source, Arguments& args, std::ostream& out) {
+  using Record = typename Kind::Record;
   const bool normalise = !Kind::kAmountFields.empty() && args.takeFlag("--normalise");
   const auto archive = source(args);
-  const auto file = args.takeWord();
+  const InputFile input(args.takeWord());
   args.expectNoMore();
-  nlohmann::json document;
-  try {
-    document = nlohmann::json::parse(readDocument(file));
-  } catch (const nlohmann::json::parse_error& e) {
-    // nlohmann's text starts with its own exception tag, "[json.exception...] ".
-    const std::string what = e.what();
-    throw usageError("JSON non valido: " + what.substr(what.find("] ") == std::string::npos ? 0 : what.find("] ") + 2));
-  }
-  if (!document.is_array()) throw usageError("JSON non valido: serve un elenco di schede [ {...}, ... ]");
-  std::vector<typename Kind::Record> records;
-  for (std::size_t i = 0; i < document.size(); ++i) {
-    records.push_back(recordFromJson<typename Kind::Record>(document[i], i));
-    checkAmounts<Kind>(records.back(), i, normalise);
-  }
-  document = nullptr;
-  for (std::size_t i = 0; i < records.size(); ++i)
-    for (const auto& warning : storeWarnings(records[i], i)) std::cerr << "quarvesto-cli: " << warning << '\n';
-  // Batches share one lock and one flush to disk.
-  constexpr std::size_t kBatch = 1000;
-  for (std::size_t first = 0; first < records.size(); first += kBatch) {
-    const auto last = std::min(records.size(), first + kBatch);
-    const std::vector<typename Kind::Record> batch(records.begin() + first, records.begin() + last);
-    const std::size_t position = archive.appendAll(batch);
-    for (std::size_t i = 0; i < batch.size(); ++i) out << position + i << '\n';
-  }
+  RecordSpool spool(Record::kSize);
+  RecordListReader<Record> reader([&](Record& record, std::size_t index) {
+    checkAmounts<Kind>(record, index, normalise);
+    for (const auto& warning : storeWarnings(record, index)) std::cerr << "quarvesto-cli: " << warning << '\n';
+    spool.put(encodeRecord(record));
+  });
+  const std::size_t added = reader.read(input.get());
+  const std::size_t first = archive.appendFrom([&](std::span<char> block) { return spool.fill(block); });
+  for (std::size_t i = 0; i < added; ++i) out << first + i << '\n';
   return kOk;
 }
 
@@ -270,10 +275,10 @@ int exportNotes(const ProgramFolder& folder, const ArchiveSource<NotesKind>& sou
   const auto archive = source(args);
   args.expectNoMore();
   const std::filesystem::path path = target ? std::filesystem::path(*target) : folder.exportFile();
-  const auto rows = exportRows(archive);
   try {
-    writeSpreadsheet(path, rows);
+    writeSpreadsheet(path, archive);
   } catch (const IoError& e) {
+    if (e.path() != path) throw;  // the archive could not be read: its own error names it
     throw CliError(kAccess, "impossibile scrivere il file di esportazione " + path.string() + ": " + e.reason());
   }
   return kOk;

@@ -6,6 +6,7 @@
 #include "cli_error.hpp"
 #include "core/archive_file.hpp"
 #include "core/attachments.hpp"
+#include "core/io_error.hpp"
 #include "help.hpp"
 #include "other_commands.hpp"
 #include "terminal_text.hpp"
@@ -26,7 +27,13 @@ std::string recordCount(std::size_t n) {
 template <class Record>
 std::size_t verifyArchive(const std::filesystem::path& path, std::ostream& out, const RecordCheck& extraCheck) {
   const std::string name = path.filename().string();
-  if (!std::filesystem::is_regular_file(path)) {
+  std::error_code ec;
+  const auto status = std::filesystem::status(path, ec);
+  if (ec) {
+    out << name << ": " << systemErrorText(ec.value()) << '\n';
+    return 1;
+  }
+  if (!std::filesystem::is_regular_file(status)) {
     out << name << ": non è un file\n";
     return 1;
   }
@@ -59,7 +66,8 @@ RecordCheck employeeCheck(const ProgramFolder& folder, std::ostream& out) {
       std::vector<std::string TSchedaDipendente::*>(kAttachmentSlots.begin(), kAttachmentSlots.end()));
   return [&folder, &out, name, slots](std::size_t position, std::span<const char> bytes) {
     std::size_t problems = 0;
-    if (!std::filesystem::exists(folder.photoFile(position))) {
+    std::error_code ec;
+    if (!std::filesystem::exists(folder.photoFile(position), ec)) {
       out << name << ": scheda " << position << " senza foto ("
           << std::filesystem::relative(folder.photoFile(position), folder.root()).string() << ")\n";
       ++problems;
@@ -90,7 +98,7 @@ int runVerify(const ProgramFolder& folder, Arguments& args, std::ostream& out) {
     problems += verifyArchive<TSchedaNota>(path, out, [](std::size_t, std::span<const char>) { return 0; });
 
   const auto employees = folder.employeeArchive();
-  if (std::filesystem::exists(employees)) {
+  if (!isMissing(employees)) {
     problems += verifyArchive<TSchedaDipendente>(employees, out, employeeCheck(folder, out));
   } else {
     out << employees.filename().string() << ": assente\n";

@@ -15,6 +15,7 @@ namespace quarvesto {
 namespace {
 
 enum class Access { Read, ReadWrite };
+enum class FlushToDisk { No, Yes };
 
 // The file descriptor of one operation; closing is checked by finish().
 class OpenFile {
@@ -66,7 +67,7 @@ class OpenFile {
     }
   }
 
-  void writeAt(const char* data, std::size_t size, std::size_t offset) const {
+  void writeAt(const char* data, std::size_t size, std::size_t offset, FlushToDisk flush = FlushToDisk::Yes) const {
     std::size_t done = 0;
     while (done < size) {
       const ssize_t n = ::pwrite(fd_, data + done, size - done, static_cast<off_t>(offset + done));
@@ -74,6 +75,10 @@ class OpenFile {
       if (n <= 0) throw IoError("impossibile scrivere l'archivio", path_, n < 0 ? errno : EIO);
       done += static_cast<std::size_t>(n);
     }
+    if (flush == FlushToDisk::Yes) flushToDisk();
+  }
+
+  void flushToDisk() const {
     if (::fsync(fd_) != 0) throw IoError("impossibile scrivere l'archivio sul disco", path_, errno);
   }
 
@@ -92,6 +97,11 @@ class OpenFile {
 constexpr std::size_t kBlockBytes = 1 << 20;
 
 }  // namespace
+
+bool isMissing(const std::filesystem::path& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) != 0 && errno == ENOENT;
+}
 
 ArchiveFile::ArchiveFile(std::filesystem::path path, std::size_t recordSize)
     : path_(std::move(path)), recordSize_(recordSize) {}
@@ -127,13 +137,36 @@ void ArchiveFile::forEach(const Visitor& visit) const {
   file.finish();
 }
 
+void ArchiveFile::forEachAt(std::span<const std::size_t> positions, const Visitor& visit) const {
+  OpenFile file(path_, Access::Read);
+  const std::size_t total = file.size() / recordSize_;
+  std::vector<char> bytes(recordSize_);
+  for (const std::size_t position : positions) {
+    if (position < 1 || position > total)
+      throw IoError("la scheda " + std::to_string(position) + " non è in archivio", path_);
+    file.readAt(bytes.data(), recordSize_, (position - 1) * recordSize_);
+    visit(position, bytes);
+  }
+  file.finish();
+}
+
 void ArchiveFile::write(std::size_t position, std::span<const char> bytes) const {
   if (bytes.size() != recordSize_) throw IoError("scheda di dimensione errata per l'archivio", path_);
   OpenFile file(path_, Access::ReadWrite);
   file.lock();
   if (position < 1 || position > file.size() / recordSize_)
     throw IoError("la scheda " + std::to_string(position) + " non è in archivio", path_);
-  file.writeAt(bytes.data(), recordSize_, (position - 1) * recordSize_);
+  const std::size_t offset = (position - 1) * recordSize_;
+  std::vector<char> earlier(recordSize_);
+  file.readAt(earlier.data(), recordSize_, offset);
+  try {
+    file.writeAt(bytes.data(), recordSize_, offset);
+  } catch (const IoError&) {
+    // A record half old and half new would be worse than the old one.
+    [[maybe_unused]] const ssize_t restored =
+        ::pwrite(file.fd(), earlier.data(), recordSize_, static_cast<off_t>(offset));
+    throw;
+  }
   file.finish();
 }
 
@@ -144,10 +177,42 @@ std::size_t ArchiveFile::append(std::span<const char> bytes) const {
 
 std::size_t ArchiveFile::appendAll(std::span<const char> bytes) const {
   if (bytes.size() % recordSize_ != 0) throw IoError("scheda di dimensione errata per l'archivio", path_);
+  std::size_t handed = 0;
+  return appendFrom([&](std::span<char> block) {
+    const std::size_t n = std::min(bytes.size() - handed, block.size() / recordSize_ * recordSize_);
+    std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(handed), n, block.begin());
+    handed += n;
+    return n;
+  });
+}
+
+std::size_t ArchiveFile::appendFrom(const Producer& fill) const {
   OpenFile file(path_, Access::ReadWrite);
   file.lock();
-  const std::size_t position = file.size() / recordSize_ + 1;
-  file.writeAt(bytes.data(), bytes.size(), (position - 1) * recordSize_);
+  const std::size_t earlierSize = file.size();
+  // Bytes after the last whole record were left by a write that was cut short:
+  // the new records go over them, on the record boundary.
+  const std::size_t position = earlierSize / recordSize_ + 1;
+  const std::size_t start = (position - 1) * recordSize_;
+  const std::size_t perBlock = std::max<std::size_t>(1, kBlockBytes / recordSize_);
+  std::vector<char> block(perBlock * recordSize_);
+  std::vector<char> cutShort(earlierSize - start);
+  file.readAt(cutShort.data(), cutShort.size(), start);
+  try {
+    for (std::size_t filled, offset = start; (filled = fill(block)) > 0; offset += filled) {
+      if (filled % recordSize_ != 0 || filled > block.size())
+        throw IoError("scheda di dimensione errata per l'archivio", path_);
+      file.writeAt(block.data(), filled, offset, FlushToDisk::No);
+    }
+    file.flushToDisk();
+  } catch (...) {
+    // Whatever the failure, the file goes back to what it was before the call.
+    const bool cutBack = ::ftruncate(file.fd(), static_cast<off_t>(earlierSize)) == 0 &&
+                         ::pwrite(file.fd(), cutShort.data(), cutShort.size(), static_cast<off_t>(start)) ==
+                             static_cast<ssize_t>(cutShort.size());
+    if (cutBack) ::fsync(file.fd());
+    throw;
+  }
   file.finish();
   return position;
 }

@@ -12,6 +12,10 @@
 
 namespace quarvesto {
 
+// Whether nothing at all stands at `path`; a path that cannot be reached
+// (no permission, a loop of links) is not missing: opening it tells why.
+bool isMissing(const std::filesystem::path& path);
+
 // A flat file of fixed-size records without header. Record n (1-based) starts
 // at (n - 1) * recordSize; bytes after the last whole record do not count.
 // Every operation opens the file (creating it empty when missing), works and
@@ -20,6 +24,9 @@ namespace quarvesto {
 class ArchiveFile {
  public:
   using Visitor = std::function<void(std::size_t position, std::span<const char> bytes)>;
+  // Fills the start of `block` with whole records and says how many bytes it
+  // filled; 0 when there are no more.
+  using Producer = std::function<std::size_t(std::span<char> block)>;
 
   ArchiveFile(std::filesystem::path path, std::size_t recordSize);
 
@@ -30,7 +37,10 @@ class ArchiveFile {
   std::vector<char> read(std::size_t position) const;
   // Streams records 1..count in file order, a block at a time.
   void forEach(const Visitor& visit) const;
-  // Overwrites record `position`; on return the bytes are on disk.
+  // Visits the records at `positions`, in that order, through one opening.
+  void forEachAt(std::span<const std::size_t> positions, const Visitor& visit) const;
+  // Overwrites record `position`; on return the bytes are on disk. When the
+  // write fails the record's earlier bytes are put back as far as possible.
   void write(std::size_t position, std::span<const char> bytes) const;
   // Writes after the last whole record under an advisory lock, so that two
   // programs appending to one shared file both keep their record. Returns the
@@ -39,6 +49,11 @@ class ArchiveFile {
   // Appends several records (their bytes one after another) under one lock and
   // one flush to disk. Returns the position of the first.
   std::size_t appendAll(std::span<const char> bytes) const;
+  // Appends every record `fill` produces, a block at a time, under one lock
+  // and one flush to disk. All or nothing: on any failure, the producer's
+  // included, the file is cut back to its length before the call. Returns the
+  // position of the first record.
+  std::size_t appendFrom(const Producer& fill) const;
 
  private:
   std::filesystem::path path_;
@@ -56,6 +71,11 @@ class Archive {
   Record read(std::size_t position) const { return decodeRecord<Record>(file_.read(position)); }
   void forEach(const std::function<void(std::size_t, const Record&)>& visit) const {
     file_.forEach([&](std::size_t n, std::span<const char> bytes) { visit(n, decodeRecord<Record>(bytes)); });
+  }
+  void forEachAt(std::span<const std::size_t> positions,
+                 const std::function<void(std::size_t, const Record&)>& visit) const {
+    file_.forEachAt(positions,
+                    [&](std::size_t n, std::span<const char> bytes) { visit(n, decodeRecord<Record>(bytes)); });
   }
   // Streams the records the filter lets through. The filter sees only the
   // fields it names, `visit` only those in `hand` (the whole record when it is
@@ -91,6 +111,7 @@ class Archive {
     }
     return file_.appendAll(bytes);
   }
+  std::size_t appendFrom(const ArchiveFile::Producer& fill) const { return file_.appendFrom(fill); }
 
  private:
   ArchiveFile file_;

@@ -28,16 +28,6 @@ int createTemporary(const std::filesystem::path& path, std::filesystem::path& te
   }
 }
 
-void writeAll(int fd, std::string_view content, const std::filesystem::path& path) {
-  std::size_t done = 0;
-  while (done < content.size()) {
-    const ssize_t n = ::write(fd, content.data() + done, content.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) throw IoError("impossibile scrivere il file", path, n < 0 ? errno : EIO);
-    done += static_cast<std::size_t>(n);
-  }
-}
-
 // The rename is on disk only once the folder is.
 void syncFolderOf(const std::filesystem::path& path) {
   const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
@@ -50,28 +40,54 @@ void syncFolderOf(const std::filesystem::path& path) {
 
 }  // namespace
 
-void replaceFileContent(const std::filesystem::path& path, std::string_view content) {
-  if (::access(path.c_str(), W_OK) != 0 && errno != ENOENT) throw IoError("impossibile scrivere il file", path, errno);
+FileReplacement::FileReplacement(std::filesystem::path path) : path_(std::move(path)) {
+  if (::access(path_.c_str(), W_OK) != 0 && errno != ENOENT)
+    throw IoError("impossibile scrivere il file", path_, errno);
   struct stat existing {};
-  const bool keepMode = ::stat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode);
-
-  std::filesystem::path temporary;
-  int fd = createTemporary(path, temporary);
-  try {
-    if (keepMode && ::fchmod(fd, existing.st_mode & 07777) != 0)
-      throw IoError("impossibile scrivere il file", path, errno);
-    writeAll(fd, content, path);
-    if (::fsync(fd) != 0) throw IoError("impossibile scrivere il file sul disco", path, errno);
-    const int written = fd;
-    fd = -1;
-    if (::close(written) != 0) throw IoError("impossibile chiudere il file", path, errno);
-    if (::rename(temporary.c_str(), path.c_str()) != 0) throw IoError("impossibile scrivere il file", path, errno);
-  } catch (const IoError&) {
-    if (fd >= 0) ::close(fd);
-    ::unlink(temporary.c_str());
-    throw;
+  const bool keepMode = ::stat(path_.c_str(), &existing) == 0 && S_ISREG(existing.st_mode);
+  fd_ = createTemporary(path_, temporary_);
+  if (keepMode && ::fchmod(fd_, existing.st_mode & 07777) != 0) {
+    const int error = errno;
+    ::close(fd_);
+    ::unlink(temporary_.c_str());
+    throw IoError("impossibile scrivere il file", path_, error);
   }
-  syncFolderOf(path);
+}
+
+FileReplacement::~FileReplacement() {
+  if (fd_ < 0) return;
+  ::close(fd_);
+  ::unlink(temporary_.c_str());
+}
+
+void FileReplacement::write(std::string_view bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) throw IoError("impossibile scrivere il file", path_, n < 0 ? errno : EIO);
+    done += static_cast<std::size_t>(n);
+  }
+}
+
+void FileReplacement::commit() {
+  if (::fsync(fd_) != 0) throw IoError("impossibile scrivere il file sul disco", path_, errno);
+  const int written = fd_;
+  fd_ = -1;
+  const int closeError = ::close(written) == 0 ? 0 : errno;
+  if (closeError == 0 && ::rename(temporary_.c_str(), path_.c_str()) == 0) {
+    syncFolderOf(path_);
+    return;
+  }
+  const int error = closeError != 0 ? closeError : errno;
+  ::unlink(temporary_.c_str());
+  throw IoError(closeError != 0 ? "impossibile chiudere il file" : "impossibile scrivere il file", path_, error);
+}
+
+void replaceFileContent(const std::filesystem::path& path, std::string_view content) {
+  FileReplacement replacement(path);
+  replacement.write(content);
+  replacement.commit();
 }
 
 }  // namespace quarvesto

@@ -5,13 +5,31 @@
 
 namespace quarvesto {
 
-// Replaces the whole file at `path` with `content` in one step: the content is
-// written to a new temporary file in the same folder, flushed to disk and
-// renamed over `path`, then the folder itself is flushed. Readers see the old
-// content or the new one, never a part. On failure `path` is left exactly as it
-// was and the temporary file is removed. An existing file that may not be
-// written is refused although the folder would allow replacing it; a replaced
-// file keeps its permissions. Every failure raises IoError naming `path`.
+// Replaces the whole file at `path` in one step, its new content written piece
+// by piece: the pieces go to a new temporary file in the same folder; commit()
+// flushes it to disk, renames it over `path` and flushes the folder. Readers
+// see the old content or the new one, never a part. Without a commit (an error,
+// an exception on the way) the temporary file is removed and `path` is left
+// exactly as it was. An existing file that may not be written is refused
+// although the folder would allow replacing it; a replaced file keeps its
+// permissions. Every failure raises IoError naming `path`.
+class FileReplacement {
+ public:
+  explicit FileReplacement(std::filesystem::path path);
+  ~FileReplacement();
+  FileReplacement(const FileReplacement&) = delete;
+  FileReplacement& operator=(const FileReplacement&) = delete;
+
+  void write(std::string_view bytes);
+  void commit();
+
+ private:
+  std::filesystem::path path_;
+  std::filesystem::path temporary_;
+  int fd_ = -1;
+};
+
+// The whole content at once.
 void replaceFileContent(const std::filesystem::path& path, std::string_view content);
 
 }  // namespace quarvesto

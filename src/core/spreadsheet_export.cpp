@@ -1,7 +1,7 @@
 #include "spreadsheet_export.hpp"
 
+#include <functional>
 #include <string_view>
-#include <system_error>
 
 #include "file_write.hpp"
 #include "text.hpp"
@@ -94,6 +94,53 @@ void appendCellText(std::string& out, std::string_view cell) {
   }
 }
 
+constexpr std::size_t kEmptyRows = 10;
+
+// The page built a piece at a time in Windows-1252, handed on in blocks.
+class PageWriter {
+ public:
+  using Sink = std::function<void(std::string_view)>;
+  explicit PageWriter(Sink sink) : sink_(std::move(sink)) {
+    for (std::string_view fragment : kHead) pending_ += fragment;
+    for (const ColumnTitle& column : kTitles) {
+      pending_ += "<td style=\"text-align: left; font-weight: bold;\" width=";
+      pending_ += column.width;
+      pending_ += '>';
+      pending_ += column.title;
+      pending_ += "</td>";
+    }
+    pending_ += "</tr>";
+  }
+
+  void row(const ExportRow& row) {
+    pending_ += "<tr>";
+    for (const std::string& cell : row) {
+      pending_ += "<td style=\"text-align: left;\">";
+      appendCellText(pending_, cell);
+      pending_ += "</td>";
+    }
+    pending_ += "</tr>";
+    if (pending_.size() >= kBlockBytes) flush();
+  }
+
+  void finish() {
+    pending_ += "</table></body></html>";
+    flush();
+  }
+
+ private:
+  static constexpr std::size_t kBlockBytes = 1 << 16;
+
+  // Rows end on whole characters, so each block converts on its own.
+  void flush() {
+    sink_(text::toCp1252(pending_));
+    pending_.clear();
+  }
+
+  Sink sink_;
+  std::string pending_;
+};
+
 }  // namespace
 
 ExportRow exportRowOf(const TSchedaNota& note) {
@@ -103,10 +150,8 @@ ExportRow exportRowOf(const TSchedaNota& note) {
 }
 
 std::vector<ExportRow> exportRows(const NoteArchive& archive) {
-  constexpr std::size_t kEmptyRows = 10;
   std::vector<ExportRow> rows;
-  std::error_code ec;
-  if (std::filesystem::exists(archive.path(), ec))
+  if (!isMissing(archive.path()))
     archive.forEach([&](std::size_t, const TSchedaNota& note) { rows.push_back(exportRowOf(note)); });
   if (rows.empty()) rows.resize(kEmptyRows);
   return rows;
@@ -114,30 +159,30 @@ std::vector<ExportRow> exportRows(const NoteArchive& archive) {
 
 std::string spreadsheetBytes(const std::vector<ExportRow>& rows) {
   std::string page;
-  for (std::string_view fragment : kHead) page += fragment;
-  for (const ColumnTitle& column : kTitles) {
-    page += "<td style=\"text-align: left; font-weight: bold;\" width=";
-    page += column.width;
-    page += '>';
-    page += column.title;
-    page += "</td>";
-  }
-  page += "</tr>";
-  for (const ExportRow& row : rows) {
-    page += "<tr>";
-    for (const std::string& cell : row) {
-      page += "<td style=\"text-align: left;\">";
-      appendCellText(page, cell);
-      page += "</td>";
-    }
-    page += "</tr>";
-  }
-  page += "</table></body></html>";
-  return text::toCp1252(page);
+  PageWriter writer([&](std::string_view block) { page += block; });
+  for (const ExportRow& row : rows) writer.row(row);
+  writer.finish();
+  return page;
 }
 
 void writeSpreadsheet(const std::filesystem::path& path, const std::vector<ExportRow>& rows) {
   replaceFileContent(path, spreadsheetBytes(rows));
+}
+
+void writeSpreadsheet(const std::filesystem::path& path, const NoteArchive& archive) {
+  FileReplacement file(path);
+  PageWriter writer([&](std::string_view block) { file.write(block); });
+  bool anyRow = false;
+  if (!isMissing(archive.path())) {
+    archive.forEach([&](std::size_t, const TSchedaNota& note) {
+      writer.row(exportRowOf(note));
+      anyRow = true;
+    });
+  }
+  if (!anyRow)
+    for (std::size_t i = 0; i < kEmptyRows; ++i) writer.row(ExportRow{});
+  writer.finish();
+  file.commit();
 }
 
 }  // namespace quarvesto

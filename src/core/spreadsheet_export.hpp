@@ -24,5 +24,8 @@ std::vector<ExportRow> exportRows(const NoteArchive& archive);
 std::string spreadsheetBytes(const std::vector<ExportRow>& rows);
 // Replaces the file with that content; a failure raises IoError.
 void writeSpreadsheet(const std::filesystem::path& path, const std::vector<ExportRow>& rows);
+// The same for the rows of the archive, read and written a block at a time, so
+// that an archive of any size is exported in little memory.
+void writeSpreadsheet(const std::filesystem::path& path, const NoteArchive& archive);
 
 }  // namespace quarvesto

@@ -82,9 +82,11 @@ TEST_F(NotesCommand, ListAndSearchPrintTheSearchWindowLines) {
 }
 
 TEST_F(NotesCommand, TextOutputShowsControlCharactersAsQuestionMarks) {
-  ASSERT_EQ(cli({"notes", "add", "2024"}, R"([{"NumNota": "1", "Dipendente": "Rossi\u001b[31m\u0007x\u0081y\u007fz"}])")
-                .exitCode,
-            0);
+  // `add` refuses control characters: the record comes from another program.
+  TSchedaNota note;
+  note.NumNota = "1";
+  note.Dipendente = "Rossi\x1b[31m\x07x\xC2\x81y\x7fz";
+  NoteArchive(folder / "2024.nsd").append(note);
   const std::string shown = "Rossi?[31m?x?y?z";
   EXPECT_NE(cli({"notes", "show", "2024", "1"}).out.find("Dipendente: " + shown + "\n"), std::string::npos);
   const std::string listed = cli({"notes", "list", "2024"}).out;
@@ -135,11 +137,22 @@ TEST_F(NotesCommand, BadInputAppendsNothingAndSaysWhy) {
     std::string says;
   };
   const Case cases[] = {
-      {"[{\"NumNota\": \"3\"}, {\"NumNota\": ", "parse error at line 1, column"},
-      {"[{\"NumNota\": \"3\"}, {\"Numero\": \"4\", \"Colore\": \"blu\"}]", "campi sconosciuti: Colore, Numero"},
+      {"[{\"NumNota\": \"3\"}, {\"NumNota\": ", "elemento 2: parse error at line 1, column"},
+      {"[{\"NumNota\": \"3\"}, {\"Numero\": \"4\", \"Colore\": \"blu\"}]",
+       "elemento 2, campi sconosciuti: Numero, Colore"},
       {"{\"NumNota\": \"3\"}", "elenco"},
-      {"[{\"NumNota\": 3}]", "NumNota"},
+      {"[{\"NumNota\": \"3\"}, 4]", "elemento 2 non è un oggetto"},
+      {"[{\"NumNota\": 3}]", "elemento 1, il campo NumNota non è un testo"},
+      {"[{\"NumNota\": {\"a\": [1]}}]", "elemento 1, il campo NumNota non è un testo"},
       {"[{\"Colore\\n\\u001b[2J\": \"blu\"}]", "campi sconosciuti: Colore??[2J"},
+      {"[{\"" + std::string(70, 'k') + "\": \"\"}]", "campi sconosciuti: " + std::string(60, 'k') + "…\n"},
+      {"[{\"Posizione\": 1e400}]", "elemento 1: number overflow parsing '1e400'"},
+      {"[{\"Dipendente\": -1e400}]", "elemento 1: number overflow"},
+      {"[{\"NumNota\": \"1\", \"NumNota\": \"2\"}]", "elemento 1, il campo NumNota è ripetuto"},
+      {"[{\"Scopo\": \"a\\u0000b\"}]", "elemento 1, il campo Scopo contiene un carattere di controllo"},
+      {"[{\"NumNota\": \"3\"}] x", "parse error"},
+      {std::string("[{\"NumNota\": \"3\"}]\0[]", 20), "byte nullo"},
+      {"[{\"NumNota\": \"\xff\"}]", "ill-formed UTF-8"},
   };
   for (const auto& c : cases) {
     const auto r = cli({"notes", "add", "2024"}, c.input);

@@ -5,14 +5,17 @@
 #include <set>
 
 #include "core/archive_file.hpp"
+#include "support/file_size_limit.hpp"
 #include "support/temp_folder.hpp"
 
 namespace quarvesto {
 namespace {
 
+using testing::LimitedOutcome;
 using testing::readBytes;
 using testing::ReadOnly;
 using testing::TempFolder;
+using testing::underFileSizeLimit;
 using testing::writeBytes;
 
 TSchedaNota noteNumbered(const std::string& n) {
@@ -77,6 +80,54 @@ TEST(Archive, AppendAllWritesEveryRecordAfterTheLast) {
   EXPECT_EQ(archive.read(3), noteNumbered("3"));
   EXPECT_EQ(archive.appendAll({}), 4u);
   EXPECT_EQ(archive.count(), 3u);
+}
+
+// A failing append leaves the file byte for byte as it was, a cut-short
+// record from an earlier write included; the next append still works.
+TEST(Archive, AnAppendKeepsAllItsRecordsOrNone) {
+  TempFolder folder;
+  NoteArchive archive(folder / "2024.nsd");
+  archive.append(noteNumbered("1"));
+  writeBytes(archive.path(), readBytes(archive.path()) + "cut");
+  const std::string before = readBytes(archive.path());
+  const auto manyNotes = [&](std::size_t blocks, bool failAtTheEnd) {
+    std::size_t handed = 0;
+    return [=](std::span<char> block) mutable -> std::size_t {
+      if (handed == blocks) {
+        if (failAtTheEnd) throw IoError("impossibile leggere", "prova");
+        return 0;
+      }
+      ++handed;
+      const auto note = encodeRecord(noteNumbered(std::to_string(handed)));
+      const std::size_t records = block.size() / note.size();
+      for (std::size_t i = 0; i < records; ++i) std::copy(note.begin(), note.end(), block.begin() + i * note.size());
+      return records * note.size();
+    };
+  };
+  EXPECT_THROW(archive.appendFrom(manyNotes(3, true)), IoError);
+  EXPECT_TRUE(readBytes(archive.path()) == before);
+  EXPECT_EQ(underFileSizeLimit(4 << 20, [&] { archive.appendFrom(manyNotes(8, false)); }),
+            LimitedOutcome::FailedWithIoError);
+  EXPECT_TRUE(readBytes(archive.path()) == before);
+
+  EXPECT_EQ(archive.appendFrom(manyNotes(2, false)), 2u);
+  EXPECT_EQ(std::filesystem::file_size(archive.path()) % TSchedaNota::kSize, 0u);
+  EXPECT_EQ(archive.read(2), noteNumbered("1"));
+  EXPECT_EQ(archive.read(archive.count()), noteNumbered("2"));
+}
+
+TEST(Archive, ForEachAtVisitsTheGivenPositionsInTheirOrder) {
+  TempFolder folder;
+  NoteArchive archive(folder / "2024.nsd");
+  archive.appendAll({noteNumbered("1"), noteNumbered("2"), noteNumbered("3")});
+  std::vector<std::string> seen;
+  const std::vector<std::size_t> positions = {3, 1, 3};
+  archive.forEachAt(positions, [&](std::size_t n, const TSchedaNota& note) {
+    seen.push_back(std::to_string(n) + ":" + note.NumNota);
+  });
+  EXPECT_EQ(seen, (std::vector<std::string>{"3:3", "1:1", "3:3"}));
+  const std::vector<std::size_t> outside = {2, 4};
+  EXPECT_THROW(archive.forEachAt(outside, [](std::size_t, const TSchedaNota&) {}), IoError);
 }
 
 // Lets every note through but number 2, noting what it was shown.

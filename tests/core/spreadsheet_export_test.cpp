@@ -1,21 +1,19 @@
 #include "core/spreadsheet_export.hpp"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <csignal>
 
 #include "core/io_error.hpp"
+#include "support/file_size_limit.hpp"
 #include "support/temp_folder.hpp"
 
 namespace quarvesto {
 namespace {
 
+using testing::LimitedOutcome;
 using testing::readBytes;
 using testing::ReadOnly;
 using testing::TempFolder;
+using testing::underFileSizeLimit;
 using testing::writeBytes;
 
 const std::filesystem::path kFixtures = QUARVESTO_FIXTURES;
@@ -126,9 +124,7 @@ TEST(SpreadsheetExport, ExportReplacesTheFileAndLeavesNoTemporary) {
             std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
-// A write refused midway leaves the earlier export whole. The child process
-// writes under a file size limit below the new content's size, so the kernel
-// stops the write partway (EFBIG) exactly where a full disk would (ENOSPC).
+// A write refused midway leaves the earlier export whole.
 TEST(SpreadsheetExport, FailingWriteLeavesTheEarlierFileWholeAndNoTemporary) {
   TempFolder folder;
   const auto path = folder / "Note_Spese.xls";
@@ -137,25 +133,31 @@ TEST(SpreadsheetExport, FailingWriteLeavesTheEarlierFileWholeAndNoTemporary) {
   const std::vector<ExportRow> longer(200, twoRows().front());
   ASSERT_GT(spreadsheetBytes(longer).size(), 4 * earlier.size());
 
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    ::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{static_cast<rlim_t>(earlier.size()), static_cast<rlim_t>(earlier.size())};
-    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(3);
-    try {
-      writeSpreadsheet(path, longer);
-    } catch (const IoError&) {
-      ::_exit(1);
-    }
-    ::_exit(0);
-  }
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 1) << "the write must fail with IoError";
+  EXPECT_EQ(underFileSizeLimit(earlier.size(), [&] { writeSpreadsheet(path, longer); }),
+            LimitedOutcome::FailedWithIoError);
   EXPECT_EQ(readBytes(path), earlier);
   EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"Note_Spese.xls"});
+}
+
+// The archive is exported a block at a time: the file is the same as the page
+// built whole, across blocks and for an archive with no note.
+TEST(SpreadsheetExport, ArchiveExportStreamsTheSamePage) {
+  TempFolder folder;
+  NoteArchive archive(folder / "2024.nsd");
+  const auto path = folder / "Note_Spese.xls";
+  for (const std::size_t notes : {0, 1, 300}) {
+    std::filesystem::remove(archive.path());
+    for (std::size_t i = 0; i < notes; ++i) {
+      TSchedaNota note;
+      note.NumNota = std::to_string(i + 1);
+      note.Ufficio = "Sede di Forlì & Cesena";
+      note.Annotazioni = std::string(200, 'x');
+      archive.append(note);
+    }
+    writeSpreadsheet(path, archive);
+    EXPECT_EQ(readBytes(path), spreadsheetBytes(exportRows(archive))) << notes << " notes";
+  }
+  EXPECT_GT(readBytes(path).size(), std::size_t{1} << 17) << "the last export spans several blocks";
 }
 
 TEST(SpreadsheetExport, ReadOnlyExportIsRefusedNotReplaced) {

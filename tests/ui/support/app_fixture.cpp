@@ -21,7 +21,7 @@ AppTest::AppTest() {
   EXPECT_TRUE(QTest::qWaitForWindowActive(window(ui::MainWindow::Login)));
 }
 
-std::vector<ui::MainWindow> AppTest::visibleWindows() const {
+std::vector<ui::MainWindow> AppTest::visibleWindows() {
   std::vector<ui::MainWindow> visible;
   for (ui::MainWindow each : kAll) {
     if (window(each)->isVisible()) visible.push_back(each);
@@ -29,7 +29,7 @@ std::vector<ui::MainWindow> AppTest::visibleWindows() const {
   return visible;
 }
 
-ui::MainWindow AppTest::visibleWindow() const {
+ui::MainWindow AppTest::visibleWindow() {
   const auto visible = visibleWindows();
   EXPECT_EQ(visible.size(), 1u);
   return visible.empty() ? ui::MainWindow::Login : visible.front();

@@ -21,10 +21,10 @@ class AppTest : public ::testing::Test {
 
   AppTest();
 
-  QWidget* window(ui::MainWindow which) const { return app.window(which); }
-  std::vector<ui::MainWindow> visibleWindows() const;
+  QWidget* window(ui::MainWindow which) { return app.window(which); }
+  std::vector<ui::MainWindow> visibleWindows();
   // The one visible main window; fails the test when there is not exactly one.
-  ui::MainWindow visibleWindow() const;
+  ui::MainWindow visibleWindow();
   PasswordStore store() const { return PasswordStore(folder); }
 
   // Types into the login field and presses OK.
