@@ -1,8 +1,6 @@
 #include "record_commands.hpp"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
 #include <iostream>
 #include <span>
 #include <string_view>
@@ -19,9 +17,9 @@
 #include "core/text.hpp"
 #include "core/year.hpp"
 #include "help.hpp"
+#include "input_file.hpp"
 #include "record_import.hpp"
 #include "record_json.hpp"
-#include "record_spool.hpp"
 #include "store_warnings.hpp"
 #include "terminal_text.hpp"
 
@@ -209,26 +207,6 @@ int search(const ArchiveSource<Kind>& source, Arguments& args, std::ostream& out
   return kOk;
 }
 
-// The input of `add`: a file, or standard input for "-" or none.
-class InputFile {
- public:
-  explicit InputFile(const std::optional<std::string>& source) {
-    if (!source || *source == "-") return;
-    file_ = std::fopen(source->c_str(), "rb");
-    if (!file_) throw usageError("impossibile leggere il file " + *source + ": " + systemErrorText(errno));
-  }
-  ~InputFile() {
-    if (file_) std::fclose(file_);
-  }
-  InputFile(const InputFile&) = delete;
-  InputFile& operator=(const InputFile&) = delete;
-
-  std::FILE* get() const { return file_ ? file_ : stdin; }
-
- private:
-  std::FILE* file_ = nullptr;
-};
-
 // Amounts are stored as the note window leaves them ("12,50"): anything else
 // is refused, or with --normalise turned into that form.
 template <class Kind>
@@ -237,7 +215,7 @@ void checkAmounts(typename Kind::Record& record, std::size_t index, bool normali
     if (std::find(Kind::kAmountFields.begin(), Kind::kAmountFields.end(), field.member) == Kind::kAmountFields.end())
       continue;
     std::string& value = record.*(field.member);
-    if (text::trim(value).empty()) continue;
+    if (value.empty() || text::trim(value).empty()) continue;
     const std::string normalised = amount::normalise(value);
     if (normalise) {
       value = normalised;
@@ -250,22 +228,26 @@ void checkAmounts(typename Kind::Record& record, std::size_t index, bool normali
 }
 
 // Every record is checked before the first is appended; then all of them are
-// appended under one lock, or none when anything fails.
+// appended under one lock, or none when anything fails. The input is read
+// twice, a record at a time, so that its size does not matter.
 template <class Kind>
 int add(const ArchiveSource<Kind>& source, Arguments& args, std::ostream& out) {
   using Record = typename Kind::Record;
   const bool normalise = !Kind::kAmountFields.empty() && args.takeFlag("--normalise");
   const auto archive = source(args);
-  const InputFile input(args.takeWord());
+  InputFile input(args.takeWord());
   args.expectNoMore();
-  RecordSpool spool(Record::kSize);
-  RecordListReader<Record> reader([&](Record& record, std::size_t index) {
+  RecordListReader<Record>([&](Record& record, std::size_t index) {
     checkAmounts<Kind>(record, index, normalise);
     for (const auto& warning : storeWarnings(record, index)) std::cerr << "quarvesto-cli: " << warning << '\n';
-    spool.put(encodeRecord(record));
-  });
-  const std::size_t added = reader.read(input.get());
-  const std::size_t first = archive.appendFrom([&](std::span<char> block) { return spool.fill(block); });
+  }).read(input.fromStart());
+
+  auto append = archive.startAppend();
+  const std::size_t added = RecordListReader<Record>([&](Record& record, std::size_t index) {
+                              checkAmounts<Kind>(record, index, normalise);
+                              append.add(encodeRecord(record));
+                            }).read(input.fromStart());
+  const std::size_t first = append.commit();
   for (std::size_t i = 0; i < added; ++i) out << first + i << '\n';
   return kOk;
 }

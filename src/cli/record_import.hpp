@@ -64,7 +64,7 @@ class RecordListReader final : public nlohmann::json_sax<nlohmann::json> {
     if (depth_ == kInRecord) nested();
     if (depth_ == kTop) notAList();
     depth_ = kInRecord;
-    record_ = Record{};
+    for (const auto& field : Record::kFields) (record_.*(field.member)).clear();  // keeps the strings' storage
     seen_.assign(Record::kFields.size(), false);
     return true;
   }

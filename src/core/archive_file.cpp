@@ -94,7 +94,8 @@ class OpenFile {
   int fd_ = -1;
 };
 
-constexpr std::size_t kBlockBytes = 1 << 20;
+// A block that stays in the processor's cache while its records are looked at.
+constexpr std::size_t kBlockBytes = 1 << 17;
 
 }  // namespace
 
@@ -187,34 +188,72 @@ std::size_t ArchiveFile::appendAll(std::span<const char> bytes) const {
 }
 
 std::size_t ArchiveFile::appendFrom(const Producer& fill) const {
-  OpenFile file(path_, Access::ReadWrite);
-  file.lock();
-  const std::size_t earlierSize = file.size();
-  // Bytes after the last whole record were left by a write that was cut short:
-  // the new records go over them, on the record boundary.
-  const std::size_t position = earlierSize / recordSize_ + 1;
-  const std::size_t start = (position - 1) * recordSize_;
-  const std::size_t perBlock = std::max<std::size_t>(1, kBlockBytes / recordSize_);
-  std::vector<char> block(perBlock * recordSize_);
-  std::vector<char> cutShort(earlierSize - start);
-  file.readAt(cutShort.data(), cutShort.size(), start);
-  try {
-    for (std::size_t filled, offset = start; (filled = fill(block)) > 0; offset += filled) {
-      if (filled % recordSize_ != 0 || filled > block.size())
-        throw IoError("scheda di dimensione errata per l'archivio", path_);
-      file.writeAt(block.data(), filled, offset, FlushToDisk::No);
-    }
-    file.flushToDisk();
-  } catch (...) {
-    // Whatever the failure, the file goes back to what it was before the call.
-    const bool cutBack = ::ftruncate(file.fd(), static_cast<off_t>(earlierSize)) == 0 &&
-                         ::pwrite(file.fd(), cutShort.data(), cutShort.size(), static_cast<off_t>(start)) ==
-                             static_cast<ssize_t>(cutShort.size());
-    if (cutBack) ::fsync(file.fd());
-    throw;
+  ArchiveAppend append(*this);
+  std::vector<char> block(std::max<std::size_t>(1, kBlockBytes / recordSize_) * recordSize_);
+  for (std::size_t filled; (filled = fill(block)) > 0;) {
+    if (filled > block.size()) throw IoError("scheda di dimensione errata per l'archivio", path_);
+    append.add(std::span<const char>(block.data(), filled));
   }
-  file.finish();
-  return position;
+  return append.commit();
+}
+
+struct ArchiveAppend::State {
+  State(const ArchiveFile& archive) : file(archive.path(), Access::ReadWrite), recordSize(archive.recordSize()) {
+    file.lock();
+    earlierSize = file.size();
+    start = earlierSize / recordSize * recordSize;
+    offset = start;
+    cutShort.resize(earlierSize - start);
+    file.readAt(cutShort.data(), cutShort.size(), start);
+  }
+
+  void write() {
+    file.writeAt(pending.data(), pending.size(), offset, FlushToDisk::No);
+    offset += pending.size();
+    pending.clear();
+  }
+
+  // Whatever went wrong, the file goes back to what it was before the append.
+  void cutBack() {
+    const int fd = file.fd();
+    const bool restored = ::ftruncate(fd, static_cast<off_t>(earlierSize)) == 0 &&
+                          ::pwrite(fd, cutShort.data(), cutShort.size(), static_cast<off_t>(start)) ==
+                              static_cast<ssize_t>(cutShort.size());
+    if (restored) ::fsync(fd);
+  }
+
+  OpenFile file;
+  std::size_t recordSize;
+  std::size_t earlierSize = 0;
+  // Where the first record goes, and the bytes a cut-short write left there.
+  std::size_t start = 0;
+  std::size_t offset = 0;
+  std::vector<char> cutShort;
+  std::vector<char> pending;
+  bool committed = false;
+};
+
+ArchiveAppend::ArchiveAppend(const ArchiveFile& file) : state_(std::make_unique<State>(file)) {}
+
+ArchiveAppend::ArchiveAppend(ArchiveAppend&&) noexcept = default;
+
+ArchiveAppend::~ArchiveAppend() {
+  if (state_ && !state_->committed) state_->cutBack();
+}
+
+void ArchiveAppend::add(std::span<const char> records) {
+  if (records.size() % state_->recordSize != 0)
+    throw IoError("scheda di dimensione errata per l'archivio", state_->file.path());
+  state_->pending.insert(state_->pending.end(), records.begin(), records.end());
+  if (state_->pending.size() >= kBlockBytes) state_->write();
+}
+
+std::size_t ArchiveAppend::commit() {
+  state_->write();
+  state_->file.flushToDisk();
+  state_->committed = true;
+  state_->file.finish();
+  return state_->start / state_->recordSize + 1;
 }
 
 }  // namespace quarvesto

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -60,6 +61,28 @@ class ArchiveFile {
   std::size_t recordSize_;
 };
 
+// An append in progress on one archive file: the records handed to add() go
+// after the last whole record (over any bytes a cut-short write left behind),
+// under one lock held until the end, a block at a time. All or nothing: unless
+// commit() succeeds, the file goes back to exactly what it was.
+class ArchiveAppend {
+ public:
+  explicit ArchiveAppend(const ArchiveFile& file);
+  ~ArchiveAppend();
+  ArchiveAppend(ArchiveAppend&&) noexcept;
+  ArchiveAppend& operator=(ArchiveAppend&&) = delete;
+
+  // Whole records, their bytes one after another.
+  void add(std::span<const char> records);
+  // Writes what is left, flushes to disk and releases the lock. Returns the
+  // position of the first record added.
+  std::size_t commit();
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
 // The same file seen through a record type.
 template <class Record>
 class Archive {
@@ -90,8 +113,14 @@ class Archive {
     // the fields that fit in the strings' storage.
     Record partial, handed;
     file_.forEach([&](std::size_t n, std::span<const char> bytes) {
-      decodeFieldsInto(partial, bytes, decideSpecs);
-      if (!filter.matches(partial)) return;
+      if constexpr (requires { filter.matchesStored(bytes); }) {
+        // A filter that can decide on the stored bytes spares decoding the
+        // records it passes over.
+        if (!filter.matchesStored(bytes)) return;
+      } else {
+        decodeFieldsInto(partial, bytes, decideSpecs);
+        if (!filter.matches(partial)) return;
+      }
       if (hand.empty()) {
         visit(n, decodeRecord<Record>(bytes));
       } else {
@@ -112,6 +141,7 @@ class Archive {
     return file_.appendAll(bytes);
   }
   std::size_t appendFrom(const ArchiveFile::Producer& fill) const { return file_.appendFrom(fill); }
+  ArchiveAppend startAppend() const { return ArchiveAppend(file_); }
 
  private:
   ArchiveFile file_;

@@ -13,7 +13,6 @@
 #include "file_lock.hpp"
 #include "file_write.hpp"
 #include "io_error.hpp"
-#include "text.hpp"
 
 namespace quarvesto {
 
@@ -74,8 +73,15 @@ int openLockedForUpdate(const std::filesystem::path& path) {
   }
 }
 
-bool isSectionStart(const std::string& trimmed) {
-  return !trimmed.empty() && trimmed.front() == '[';
+// Lines are judged by the INI parser's own rules: a line ends at a carriage
+// return as well as at a line feed, and only blanks and tabs may stand before
+// a section's '['. By other rules a save, which rewrites the lines, could make
+// a line read as a broken section header that hides the keys after it.
+constexpr std::string_view kLineBreaks = "\r\n";
+
+bool isSectionStart(std::string_view line) {
+  const std::size_t first = line.find_first_not_of(" \t");
+  return first != std::string_view::npos && line[first] == '[';
 }
 
 // Keeps only the lines the INI parser reads correctly, so that a damaged file
@@ -85,14 +91,13 @@ std::string readableLines(const std::string& content) {
   bool insideBrokenSection = false;
   std::size_t start = 0;
   while (start < content.size()) {
-    std::size_t end = content.find('\n', start);
+    std::size_t end = content.find_first_of(kLineBreaks, start);
     if (end == std::string::npos) end = content.size();
-    const std::string line = content.substr(start, end - start);
+    const std::string_view line(content.data() + start, end - start);
     start = end + 1;
-    if (line.find('\0') != std::string::npos) continue;
-    const std::string trimmed = text::trim(line);
-    if (isSectionStart(trimmed)) {
-      insideBrokenSection = trimmed.find(']') == std::string::npos;
+    if (line.find('\0') != std::string_view::npos) continue;
+    if (isSectionStart(line)) {
+      insideBrokenSection = line.find(']') == std::string_view::npos;
       if (insideBrokenSection) continue;
     } else if (insideBrokenSection) {
       continue;

@@ -16,6 +16,7 @@ RecordMatcher<Record>::RecordMatcher(const Criteria& criteria) {
     // A criterion of blanks only is not in force and takes no part in the match.
     if (text::trim(typed).empty()) continue;
     needles_.emplace_back(field->member, text::lower(typed));
+    storedNeedles_.push_back({field, text::toCp1252Exactly(needles_.back().second)});
   }
 }
 
@@ -37,6 +38,19 @@ template <class Record>
 bool RecordMatcher<Record>::matches(const Record& record) const {
   for (const auto& [member, needle] : needles_)
     if (!containsFolded(record.*member, needle)) return false;
+  return true;
+}
+
+template <class Record>
+bool RecordMatcher<Record>::matchesStored(std::span<const char> bytes) const {
+  for (const auto& [field, needle] : storedNeedles_) {
+    if (!needle) return false;
+    const char* stored = bytes.data() + field->offset;
+    std::string_view value(stored + 1, std::min<std::size_t>(static_cast<unsigned char>(stored[0]), field->capacity));
+    while (!value.empty() && static_cast<unsigned char>(value.front()) <= 0x20) value.remove_prefix(1);
+    while (!value.empty() && static_cast<unsigned char>(value.back()) <= 0x20) value.remove_suffix(1);
+    if (!containsFolded(value, *needle)) return false;
+  }
   return true;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,11 +25,22 @@ class RecordMatcher {
   explicit RecordMatcher(const Criteria& criteria);
   std::size_t inForce() const { return needles_.size(); }
   bool matches(const Record& record) const;
+  // The same verdict on a record's bytes as the archive holds them, without
+  // decoding it: each needle in the file's code page is looked for in the
+  // field's stored bytes, trimmed as a read would trim them.
+  bool matchesStored(std::span<const char> bytes) const;
   // The fields the criteria in force look at.
   std::vector<std::string Record::*> fields() const;
 
  private:
   std::vector<std::pair<std::string Record::*, std::string>> needles_;
+  // The needles in Windows-1252 with their fields; none when a needle holds a
+  // character the code page cannot, which no stored field can contain.
+  struct StoredNeedle {
+    const FieldSpec<Record>* field;
+    std::optional<std::string> bytes;
+  };
+  std::vector<StoredNeedle> storedNeedles_;
 };
 
 using NoteMatcher = RecordMatcher<TSchedaNota>;

@@ -91,6 +91,18 @@ std::string toCp1252(std::string_view utf8) {
   return out;
 }
 
+std::optional<std::string> toCp1252Exactly(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  for (std::size_t pos = 0; pos < utf8.size();) {
+    const char32_t cp = nextCodePoint(utf8, pos);
+    const char byte = toCp1252Byte(cp);
+    if (byte == '?' && cp != U'?') return std::nullopt;
+    out += byte;
+  }
+  return out;
+}
+
 std::string fromCp1252(std::string_view bytes) {
   const bool ascii =
       std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,8 @@ namespace quarvesto::text {
 
 // UTF-8 to Windows-1252; a character the code page cannot hold becomes '?'.
 std::string toCp1252(std::string_view utf8);
+// The same when every character has its byte; nothing when one has none.
+std::optional<std::string> toCp1252Exactly(std::string_view utf8);
 // Windows-1252 to UTF-8.
 std::string fromCp1252(std::string_view bytes);
 

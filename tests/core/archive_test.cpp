@@ -106,8 +106,9 @@ TEST(Archive, AnAppendKeepsAllItsRecordsOrNone) {
   };
   EXPECT_THROW(archive.appendFrom(manyNotes(3, true)), IoError);
   EXPECT_TRUE(readBytes(archive.path()) == before);
-  EXPECT_EQ(underFileSizeLimit(4 << 20, [&] { archive.appendFrom(manyNotes(8, false)); }),
-            LimitedOutcome::FailedWithIoError);
+  EXPECT_EQ(
+      underFileSizeLimit(before.size() + 30 * TSchedaNota::kSize, [&] { archive.appendFrom(manyNotes(8, false)); }),
+      LimitedOutcome::FailedWithIoError);
   EXPECT_TRUE(readBytes(archive.path()) == before);
 
   EXPECT_EQ(archive.appendFrom(manyNotes(2, false)), 2u);
@@ -274,7 +275,7 @@ TEST(Archive, ErrorNamesWhatFailed) {
 TEST(Archive, StreamingVisitsEveryRecordAcrossBlocks) {
   TempFolder folder;
   const auto path = folder / "2024.nsd";
-  // More than one read block (1 MiB) of records, written directly.
+  // More than one read block of records, written directly.
   const std::size_t total = 700;
   std::string bytes;
   for (std::size_t i = 1; i <= total; ++i) {

@@ -64,6 +64,29 @@ TEST(IniFile, DamagedLinesReadEmptyNeverAsGarbage) {
   EXPECT_EQ(ini.read("Numerazione Note Spese", "Inizio"), "5");
 }
 
+// Lines end where the INI parser ends them, and a section header is what it
+// takes for one; a save keeps a good key and writes no section made of two lines.
+TEST(IniFile, LinesAreJudgedAsTheParserReadsThem) {
+  struct Case {
+    std::string content;
+    std::string section, key, value;
+  };
+  const Case cases[] = {
+      {"[Note Spese\rUfficio Emittente=Roma\r[Numerazione Note Spese]\rInizio=5\r", "Numerazione Note Spese", "Inizio",
+       "5"},
+      {"[Accesso]\n\x0f[=2\nValore=3\n", "Accesso", "Valore", "3"},
+  };
+  for (const auto& c : cases) {
+    TempFolder folder;
+    IniFile ini(folder / "Quarvesto.ini");
+    writeBytes(ini.path(), c.content);
+    EXPECT_EQ(ini.read(c.section, c.key), c.value) << c.content;
+    ini.write("Altro", "Chiave", "1");
+    EXPECT_EQ(ini.read(c.section, c.key), c.value) << c.content;
+    EXPECT_EQ(readBytes(ini.path()).find('\r'), std::string::npos) << readBytes(ini.path());
+  }
+}
+
 TEST(IniFile, AFolderInPlaceOfTheFileCannotBeRead) {
   TempFolder folder;
   std::filesystem::create_directory(folder / "unins000.dll");

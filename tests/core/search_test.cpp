@@ -48,12 +48,36 @@ TEST(NoteMatcher, CriteriaInForceMustAllHold) {
       {{{"Dipendente", "bianchi"}, {"Scopo", " "}}, 1, false},
       {{{"Dipendente", "bianchi"}, {"Scopo", "  "}, {"Annotazioni", " "}}, 1, false},
       {{{"Dipendente", "rossi"}, {"Scopo", "  "}}, 1, true},
+      {{{"Annotazioni", "€"}}, 1, false},
+      {{{"Mezzi", "treno €"}}, 1, true},
+      {{{"Mezzi", "Ω"}}, 1, false},  // no stored field can hold it
   };
-  const TSchedaNota note = sampleNote();
+  TSchedaNota note = sampleNote();
+  note.Mezzi = "Treno € 12";
+  const std::vector<char> stored = encodeRecord(note);
   for (const auto& c : cases) {
     const NoteMatcher matcher(c.criteria);
+    const std::string what = c.criteria.empty() ? "" : c.criteria.front().second;
     EXPECT_EQ(matcher.inForce(), c.inForce);
-    EXPECT_EQ(matcher.matches(note), c.matches) << (c.criteria.empty() ? "" : c.criteria.front().second);
+    EXPECT_EQ(matcher.matches(note), c.matches) << what;
+    EXPECT_EQ(matcher.matchesStored(stored), c.matches) << what;
+  }
+}
+
+// Bytes another program left: blanks and control bytes around the text, a
+// length byte beyond the capacity. The stored bytes give the verdict of the
+// record as a read decodes it.
+TEST(NoteMatcher, StoredBytesGiveTheVerdictOfTheDecodedRecord) {
+  std::vector<char> stored = encodeRecord(sampleNote());
+  const auto* field = findField<TSchedaNota>("Dipendente");
+  const std::string raw = " \t Mario Rossi \x80\x01 ";
+  std::fill_n(stored.begin() + static_cast<std::ptrdiff_t>(field->offset), field->capacity + 1, 'x');
+  stored[field->offset] = static_cast<char>(255);
+  std::copy(raw.begin(), raw.end(), stored.begin() + static_cast<std::ptrdiff_t>(field->offset) + 1);
+  const TSchedaNota decoded = decodeRecord<TSchedaNota>(stored);
+  for (const std::string sought : {"mario", " mario", "rossi €", "xxx", "x ", "\t", "rossi € ", "€"}) {
+    const NoteMatcher matcher({{"Dipendente", sought}});
+    EXPECT_EQ(matcher.matchesStored(stored), matcher.matches(decoded)) << sought << " in " << decoded.Dipendente;
   }
 }
 

@@ -1,0 +1,97 @@
+#include "input_file.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+
+#include "cli_error.hpp"
+#include "core/io_error.hpp"
+
+namespace quarvesto::cli {
+
+namespace {
+
+std::filesystem::path temporaryFolder() {
+  std::error_code ec;
+  const auto folder = std::filesystem::temp_directory_path(ec);
+  return ec ? std::filesystem::path("/tmp") : folder;
+}
+
+// A file in the temporary folder that has no name, so it goes when it closes.
+int namelessFile() {
+  const auto folder = temporaryFolder();
+  int fd = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+  if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
+    // A file system without nameless files: a named one, unlinked at once.
+    std::string name = (folder / "quarvesto-XXXXXX").string();
+    fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd >= 0) ::unlink(name.c_str());
+  }
+  if (fd < 0) throw IoError("impossibile creare un file temporaneo in", folder, errno);
+  return fd;
+}
+
+std::FILE* copyToNamelessFile(std::FILE* in) {
+  const int fd = namelessFile();
+  std::FILE* copy = ::fdopen(fd, "w+b");
+  if (!copy) {
+    const int error = errno;
+    ::close(fd);
+    throw IoError("impossibile creare un file temporaneo in", temporaryFolder(), error);
+  }
+  char block[1 << 16];
+  for (std::size_t n; (n = std::fread(block, 1, sizeof block, in)) > 0;) {
+    if (std::fwrite(block, 1, n, copy) != n) {
+      const int error = errno;
+      std::fclose(copy);
+      throw IoError("impossibile scrivere un file temporaneo in", temporaryFolder(), error);
+    }
+  }
+  if (std::ferror(in)) {
+    std::fclose(copy);
+    throw usageError("impossibile leggere l'ingresso: " + systemErrorText(EIO));
+  }
+  return copy;
+}
+
+bool isRegularFile(std::FILE* file) {
+  struct stat st {};
+  return ::fstat(::fileno(file), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+}  // namespace
+
+InputFile::InputFile(const std::optional<std::string>& source) {
+  if (!source || *source == "-") {
+    file_ = copyToNamelessFile(stdin);
+    return;
+  }
+  std::FILE* given = std::fopen(source->c_str(), "rb");
+  if (!given) throw usageError("impossibile leggere il file " + *source + ": " + systemErrorText(errno));
+  if (isRegularFile(given)) {
+    file_ = given;
+    return;
+  }
+  try {
+    file_ = copyToNamelessFile(given);
+  } catch (...) {
+    std::fclose(given);
+    throw;
+  }
+  std::fclose(given);
+}
+
+InputFile::~InputFile() {
+  if (file_) std::fclose(file_);
+}
+
+std::FILE* InputFile::fromStart() {
+  std::rewind(file_);
+  return file_;
+}
+
+}  // namespace quarvesto::cli

@@ -1,0 +1,6 @@
+#include "record_round_trip.hpp"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  quarvesto::fuzz::checkRecordRoundTrip<quarvesto::TSchedaNota>(data, size);
+  return 0;
+}
