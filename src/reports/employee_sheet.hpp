@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QImage>
+
+#include "reports/field_texts.hpp"
+#include "reports/report_template.hpp"
+
+// The printed employee sheet "Scheda dipendente": one A4 portrait page.
+namespace quarvesto::reports {
+
+// The title bar with the name, the photo box `imgLogo` and a captioned box
+// for each field of the employee window; the objects are named like the
+// fields, one of them spelled `txtlingue`, as names are found regardless of case.
+ReportTemplate employeeSheetTemplate();
+
+// Sets the page to portrait, puts `photo` into the photo box and fills the
+// page with the employee window's fields by name (`txtDipendente`,
+// `txtLingue`, ...), each text trimmed. Raises ReportError for a name the
+// page does not print.
+void fillEmployeeSheet(ReportTemplate& sheet, const FieldTexts& fields, const QImage& photo);
+
+}  // namespace quarvesto::reports

@@ -1,0 +1,91 @@
+#include "reports/render.hpp"
+
+#include <QPageSize>
+#include <QPainter>
+
+#include "reports/print_fonts.hpp"
+
+namespace quarvesto::reports {
+
+namespace {
+
+constexpr qreal kThinLine = 0.25;  // millimetres
+
+constexpr qreal kDotsPerMillimetre = kLayoutDpi / 25.4;
+
+// Paints in dots of kLayoutDpi, which the painter scales to the device's.
+class PagePainter {
+ public:
+  PagePainter(QPainter& painter, qreal deviceDpi) : painter_(painter), deviceDpi_(deviceDpi) {}
+
+  void paint(const DrawItem& item) {
+    switch (item.kind) {
+      case DrawItem::Kind::Text:
+        paintText(item);
+        break;
+      case DrawItem::Kind::Rectangle:
+        if (item.fill.isValid()) painter_.fillRect(dots(item.box), item.fill);
+        if (item.frame.isValid()) {
+          painter_.setPen(thinPen(item.frame));
+          painter_.setBrush(Qt::NoBrush);
+          painter_.drawRect(dots(item.box));
+        }
+        break;
+      case DrawItem::Kind::Line:
+        painter_.setPen(thinPen(item.frame));
+        painter_.drawLine(dots(item.box.topLeft()), dots(item.box.bottomRight()));
+        break;
+      case DrawItem::Kind::Picture:
+        painter_.drawImage(dots(item.box), item.image);
+        break;
+    }
+  }
+
+ private:
+  static QPointF dots(QPointF millimetres) { return millimetres * kDotsPerMillimetre; }
+  static QRectF dots(const QRectF& millimetres) {
+    return {dots(millimetres.topLeft()), millimetres.size() * kDotsPerMillimetre};
+  }
+  static QPen thinPen(const QColor& colour) { return QPen(colour, kThinLine * kDotsPerMillimetre); }
+
+  void paintText(const DrawItem& item) {
+    if (item.background.isValid()) painter_.fillRect(dots(item.box), item.background);
+    if (item.text.isEmpty()) return;
+    painter_.save();
+    painter_.setClipRect(dots(item.box));
+    painter_.setFont(printFont(item.font, deviceDpi_));
+    painter_.setPen(item.colour);
+    painter_.drawText(dots(item.baseline), item.text);
+    painter_.restore();
+  }
+
+  QPainter& painter_;
+  qreal deviceDpi_;
+};
+
+}  // namespace
+
+QPageLayout pageLayout(const PreparedReport& report) {
+  QPageLayout layout(QPageSize(QPageSize::A4), report.orientation, QMarginsF(), QPageLayout::Millimeter);
+  layout.setMode(QPageLayout::FullPageMode);
+  return layout;
+}
+
+void render(const PreparedReport& report, QPagedPaintDevice& device) {
+  device.setPageLayout(pageLayout(report));
+  QPainter painter;
+  if (!painter.begin(&device)) throw ReportError("impossibile stampare \"" + report.name.toStdString() + "\"");
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  const int dpi = device.logicalDpiY();
+  // A device that kept margins of its own has its origin at their corner.
+  painter.translate(-device.pageLayout().paintRectPixels(dpi).topLeft());
+  painter.scale(qreal(dpi) / kLayoutDpi, qreal(dpi) / kLayoutDpi);
+  PagePainter pagePainter(painter, dpi);
+  for (std::size_t page = 0; page < report.pages.size(); ++page) {
+    if (page > 0) device.newPage();
+    for (const DrawItem& item : report.pages[page].items) pagePainter.paint(item);
+  }
+  painter.end();
+}
+
+}  // namespace quarvesto::reports

@@ -1,0 +1,109 @@
+#include "reports/summary_list.hpp"
+
+#include <gtest/gtest.h>
+
+#include "prepared_items.hpp"
+#include "reports/prepare.hpp"
+
+namespace quarvesto::reports {
+namespace {
+
+using testing::itemsOf;
+using testing::onlyItemOf;
+using testing::Placed;
+using testing::sameBox;
+
+constexpr qreal kMargin = 10;
+constexpr qreal kPageBottom = 200;  // landscape A4 less the bottom margin
+constexpr qreal kLine = 3.39;
+const QColor kSlateGrey(112, 128, 144);
+
+PreparedReport preparedList(const QStringList& lines) {
+  ReportTemplate list = summaryListTemplate();
+  fillSummaryList(list, "Riepilogo Note Spese", lines, QDate(2024, 3, 5));
+  return prepare(list);
+}
+
+QStringList numberedLines(int count) {
+  QStringList lines;
+  for (int i = 1; i <= count; ++i)
+    lines << QStringLiteral("%1  Rossi Mario      Torino").arg(i, 4, 10, QLatin1Char('0'));
+  return lines;
+}
+
+void expectTitleAndFooter(const PreparedReport& list, qreal footerBandTop) {
+  const std::vector<Placed> titles = itemsOf(list, "txtTitolo");
+  ASSERT_EQ(titles.size(), 1u);
+  EXPECT_EQ(titles[0].page, 0u);
+  const DrawItem& title = *titles[0].item;
+  EXPECT_EQ(title.text, "Riepilogo Note Spese");
+  EXPECT_PRED_FORMAT2(sameBox, title.box, QRectF(12, 11, 273, 5));
+  EXPECT_EQ(title.font, (FontSpec{"Verdana", 9, true}));
+  EXPECT_EQ(title.background, kSlateGrey);
+  EXPECT_EQ(title.colour, QColor(Qt::white));
+  EXPECT_EQ(title.alignment, Qt::AlignHCenter);
+
+  const std::vector<Placed> footers = itemsOf(list, "txtPagina");
+  ASSERT_EQ(footers.size(), 1u);
+  EXPECT_EQ(footers[0].page, list.pages.size() - 1);
+  const DrawItem& footer = *footers[0].item;
+  EXPECT_EQ(footer.text, "Stampa eseguita in data 05/03/2024");
+  EXPECT_PRED_FORMAT2(sameBox, footer.box, QRectF(13, footerBandTop + 2, 272, 5));
+  EXPECT_EQ(footer.font, (FontSpec{"Verdana", 8, true}));
+  EXPECT_EQ(footer.background, kSlateGrey);
+}
+
+TEST(SummaryList, ALongListGoesOnOverThePagesWithoutSplittingALine) {
+  const QStringList lines = numberedLines(200);
+  const PreparedReport list = preparedList(lines);
+  EXPECT_EQ(list.name, "Riepilogo dati");
+  EXPECT_EQ(list.orientation, QPageLayout::Landscape);
+  EXPECT_EQ(list.paper, QSizeF(297, 210));
+
+  // The title band takes 8 mm of the first page; each page holds the whole
+  // lines that fit in the 190 mm inside its margins.
+  const std::vector<Placed> printed = itemsOf(list, "txtRiepilogo");
+  ASSERT_EQ(printed.size(), 200u);
+  std::vector<int> perPage(list.pages.size());
+  for (std::size_t i = 0; i < printed.size(); ++i) {
+    const DrawItem& line = *printed[i].item;
+    ++perPage[printed[i].page];
+    EXPECT_EQ(line.text, lines[static_cast<qsizetype>(i)]);
+    EXPECT_EQ(line.font, (FontSpec{"Courier New", 8, false}));
+    const qreal pageTop = printed[i].page == 0 ? kMargin + 8 : kMargin;
+    const int onPage = perPage[printed[i].page] - 1;
+    EXPECT_PRED_FORMAT2(sameBox, line.box, QRectF(13, pageTop + onPage * kLine, 273, kLine)) << "line " << i + 1;
+    EXPECT_LE(line.box.bottom(), kPageBottom);
+  }
+  EXPECT_EQ(perPage, (std::vector<int>{53, 56, 56, 35}));
+  expectTitleAndFooter(list, kMargin + 35 * kLine + 2.65);
+}
+
+TEST(SummaryList, AnEmptyListPrintsTheTitleAndTheFooterOnly) {
+  const PreparedReport list = preparedList({});
+  ASSERT_EQ(list.pages.size(), 1u);
+  EXPECT_TRUE(itemsOf(list, "txtRiepilogo").empty());
+  EXPECT_EQ(list.pages[0].items.size(), 2u);
+  expectTitleAndFooter(list, kMargin + 8 + 2.65);
+}
+
+TEST(SummaryList, AFooterWithoutRoomUnderTheLastLineGoesOnANewPage) {
+  // 53 lines fill the first page but for 0.33 mm: no room for the footer.
+  const PreparedReport list = preparedList(numberedLines(53));
+  ASSERT_EQ(list.pages.size(), 2u);
+  EXPECT_EQ(itemsOf(list, "txtRiepilogo").back().page, 0u);
+  expectTitleAndFooter(list, kMargin);
+}
+
+TEST(SummaryList, ALineWiderThanThePageIsNotWrapped) {
+  const QString wide = QString(QLatin1Char('x')).repeated(400);
+  const PreparedReport list = preparedList({wide, "breve"});
+  const std::vector<Placed> printed = itemsOf(list, "txtRiepilogo");
+  ASSERT_EQ(printed.size(), 2u);
+  EXPECT_EQ(printed[0].item->text, wide);
+  EXPECT_GT(printed[0].item->width, printed[0].item->box.width());
+  EXPECT_PRED_FORMAT2(sameBox, printed[1].item->box, QRectF(13, 18 + kLine, 273, kLine));
+}
+
+}  // namespace
+}  // namespace quarvesto::reports
