@@ -20,8 +20,8 @@ constexpr std::string_view kTool =
     "uso: quarvesto-cli [--folder CARTELLA] COMANDO ...\n"
     "  CARTELLA: la cartella del programma (predefinita: quella dell'eseguibile)\n"
     "comandi:\n"
-    "  notes      le Note Spese di un anno (count, show, list, search, export, add)\n"
-    "  employees  l'archivio dei dipendenti (count, show, list, search, add)\n"
+    "  notes      le Note Spese di un anno (count, show, list, search, export, add, pdf)\n"
+    "  employees  l'archivio dei dipendenti (count, show, list, search, add, pdf)\n"
     "  check      controllo di codice fiscale, IBAN, partita IVA (cf, iban, piva)\n"
     "  amount     un importo come lo lascia la Nota Spese, o il totale (--total)\n"
     "  verify     controlla tutti gli archivi della cartella\n"
@@ -31,18 +31,21 @@ constexpr std::string_view kTool =
 constexpr std::array kUsages = {
     Usage{"notes", "",
           "uso: quarvesto-cli notes COMANDO ANNO ...\n"
-          "  count ANNO | show ANNO N [--json] | list ANNO [--open] [--json]\n"
-          "  search ANNO [--CAMPO TESTO]... [--json] | export ANNO [--out FILE]\n"
-          "  add ANNO [--normalise] [FILE|-]\n"},
+          "  count ANNO | show ANNO N [--json] | list ANNO [--open] [--json|--pdf FILE]\n"
+          "  search ANNO [--CAMPO TESTO]... [--json|--pdf FILE] | export ANNO [--out FILE]\n"
+          "  add ANNO [--normalise] [FILE|-] | pdf ANNO N --out FILE | pdf ANNO --all --out CARTELLA\n"},
     Usage{"notes", "count", "uso: quarvesto-cli notes count ANNO\n  il numero di Note Spese dell'archivio ANNO.nsd\n"},
     Usage{"notes", "show",
           "uso: quarvesto-cli notes show ANNO N [--json]\n  la Nota Spese numero N (posizione in archivio)\n"},
     Usage{"notes", "list",
-          "uso: quarvesto-cli notes list ANNO [--open] [--json]\n"
-          "  ogni Nota Spese in ordine di archivio; --open solo quelle senza data di rientro\n"},
+          "uso: quarvesto-cli notes list ANNO [--open] [--json | --pdf FILE]\n"
+          "  ogni Nota Spese in ordine di archivio; --open solo quelle senza data di rientro\n"
+          "  --pdf scrive le stesse righe nel riepilogo stampabile \"Riepilogo Note Spese\"\n"
+          "  (con --open \"Riepilogo Note Spese non ancora chiuse\"), con la data di oggi\n"},
     Usage{"notes", "search",
-          "uso: quarvesto-cli notes search ANNO{criteri} [--json]\n"
-          "  le Note Spese in cui ogni testo indicato compare nel suo campo, senza distinguere maiuscole\n"},
+          "uso: quarvesto-cli notes search ANNO{criteri} [--json | --pdf FILE]\n"
+          "  le Note Spese in cui ogni testo indicato compare nel suo campo, senza distinguere maiuscole\n"
+          "  --pdf scrive le stesse righe nel riepilogo stampabile \"Riepilogo Note Spese\"\n"},
     Usage{"notes", "export",
           "uso: quarvesto-cli notes export ANNO [--out FILE]\n"
           "  il file per Excel dell'archivio (predefinito: Note_Spese.xls nella cartella)\n"},
@@ -53,21 +56,33 @@ constexpr std::array kUsages = {
           "  (12,50); --normalise li converte invece di rifiutarli\n"
           "  un avviso su standard error per ogni testo tagliato o con caratteri sostituiti da ?\n"
           "{chiavi}"},
+    Usage{"notes", "pdf",
+          "uso: quarvesto-cli notes pdf ANNO N --out FILE | notes pdf ANNO --all --out CARTELLA\n"
+          "  la pagina stampata della Nota Spese numero N, come la stampa la finestra delle Note Spese\n"
+          "  --all: un file per ogni Nota Spese, Nota_Spese_ANNO_N.pdf nella CARTELLA, che deve esistere\n"},
     Usage{"employees", "",
           "uso: quarvesto-cli employees COMANDO ...\n"
-          "  count | show N [--json] | list [--json] | search [--CAMPO TESTO]... [--json] | add [FILE|-]\n"},
+          "  count | show N [--json] | list [--json|--pdf FILE] | search [--CAMPO TESTO]... [--json|--pdf FILE]\n"
+          "  add [FILE|-] | pdf N --out FILE\n"},
     Usage{"employees", "count", "uso: quarvesto-cli employees count\n  il numero di schede dei dipendenti\n"},
     Usage{"employees", "show", "uso: quarvesto-cli employees show N [--json]\n  la scheda numero N\n"},
     Usage{"employees", "list",
-          "uso: quarvesto-cli employees list [--json]\n  ogni scheda, nell'ordine dell'elenco di ricerca\n"},
+          "uso: quarvesto-cli employees list [--json | --pdf FILE]\n"
+          "  ogni scheda, nell'ordine dell'elenco di ricerca\n"
+          "  --pdf scrive le stesse righe nel riepilogo stampabile \"Riepilogo schede dipendenti in archivio\"\n"},
     Usage{"employees", "search",
-          "uso: quarvesto-cli employees search{criteri} [--json]\n"
-          "  le schede in cui ogni testo indicato compare nel suo campo, senza distinguere maiuscole\n"},
+          "uso: quarvesto-cli employees search{criteri} [--json | --pdf FILE]\n"
+          "  le schede in cui ogni testo indicato compare nel suo campo, senza distinguere maiuscole\n"
+          "  --pdf scrive le stesse righe nel riepilogo stampabile \"Riepilogo schede dipendenti in archivio\"\n"},
     Usage{"employees", "add",
           "uso: quarvesto-cli employees add [FILE|-]\n"
           "  aggiunge le schede di un elenco JSON e stampa i loro numeri\n"
           "  un avviso su standard error per ogni testo tagliato o con caratteri sostituiti da ?\n"
           "{chiavi}"},
+    Usage{"employees", "pdf",
+          "uso: quarvesto-cli employees pdf N --out FILE\n"
+          "  la scheda stampata del dipendente numero N con la sua foto (Anagrafica/Scheda_Dipendente_N.jpg;\n"
+          "  senza foto, il ritratto di riserva)\n"},
     Usage{"check", "",
           "uso: quarvesto-cli check cf TESTO | check iban TESTO | check piva TESTO\n"
           "  uscita 0 valido, 1 errato, 3 lunghezza errata\n"},

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iostream>
 #include <span>
+#include <sstream>
 #include <string_view>
 #include <type_traits>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "core/year.hpp"
 #include "help.hpp"
 #include "input_file.hpp"
+#include "pdf_commands.hpp"
 #include "record_import.hpp"
 #include "record_json.hpp"
 #include "store_warnings.hpp"
@@ -35,6 +37,9 @@ struct NotesKind {
   // The note lists keep the order of the file.
   static constexpr bool kSorted = false;
   static constexpr bool kHasOpenNotes = true;
+  // The titles of the windows that show the lists.
+  static constexpr std::string_view kListTitle = "Riepilogo Note Spese";
+  static constexpr std::string_view kOpenListTitle = "Riepilogo Note Spese non ancora chiuse";
   static constexpr std::span<std::string Record::*const> kAmountFields = Record::kAmountFields;
   static std::string line(const Record& r) { return noteListLine(r); }
   static const std::vector<std::string Record::*>& lineFields() { return noteListLineFields(); }
@@ -47,6 +52,8 @@ struct EmployeesKind {
   // The employee list stands in the order of its lines.
   static constexpr bool kSorted = true;
   static constexpr bool kHasOpenNotes = false;
+  static constexpr std::string_view kListTitle = "Riepilogo schede dipendenti in archivio";
+  static constexpr std::string_view kOpenListTitle = kListTitle;
   // Retribuzione is free text, not an amount.
   static constexpr std::span<std::string Record::*const> kAmountFields{};
   static std::string line(const Record& r) { return employeeListLine(r); }
@@ -139,6 +146,13 @@ class RecordPrinter {
   std::vector<ListEntry> held_;
 };
 
+// --pdf FILE: the list goes into the list report instead of standard output.
+std::optional<std::filesystem::path> takeListPdf(Arguments& args, bool json) {
+  const auto file = args.takeOption("--pdf");
+  if (file && json) throw usageError("--pdf e --json non vanno insieme");
+  return file ? std::optional<std::filesystem::path>(*file) : std::nullopt;
+}
+
 // Names the archive a command works on: the notes take the year from the
 // words left after the options, the employee register needs none.
 template <class Kind>
@@ -174,9 +188,11 @@ template <class Kind>
 int list(const ArchiveSource<Kind>& source, Arguments& args, std::ostream& out) {
   const bool json = args.takeFlag("--json");
   const bool openOnly = Kind::kHasOpenNotes && args.takeFlag("--open");
+  const auto pdf = takeListPdf(args, json);
   const auto archive = source(args);
   args.expectNoMore();
-  RecordPrinter<Kind> printer(out, json, archive);
+  std::ostringstream pdfLines;
+  RecordPrinter<Kind> printer(pdf ? pdfLines : out, json, archive);
   const auto stream = [&](const auto& filter) {
     forEachWhere(archive, filter, printer.fieldsNeeded(),
                  [&](std::size_t n, const typename Kind::Record& r) { printer.add(n, r); });
@@ -187,7 +203,7 @@ int list(const ArchiveSource<Kind>& source, Arguments& args, std::ostream& out) 
     stream(OpenNotes{});
   }
   printer.finish();
-  return kOk;
+  return pdf ? writeListPdf(openOnly ? Kind::kOpenListTitle : Kind::kListTitle, pdfLines.str(), *pdf) : kOk;
 }
 
 template <class Kind>
@@ -197,14 +213,33 @@ int search(const ArchiveSource<Kind>& source, Arguments& args, std::ostream& out
     if (auto text = args.takeOption("--" + std::string(name))) criteria.emplace_back(std::string(name), *text);
   }
   const bool json = args.takeFlag("--json");
+  const auto pdf = takeListPdf(args, json);
   const auto archive = source(args);
   args.expectNoMore();
   const RecordMatcher<typename Kind::Record> matcher(criteria);
-  RecordPrinter<Kind> printer(out, json, archive);
+  std::ostringstream pdfLines;
+  RecordPrinter<Kind> printer(pdf ? pdfLines : out, json, archive);
   forEachWhere(archive, matcher, printer.fieldsNeeded(),
                [&](std::size_t n, const typename Kind::Record& r) { printer.add(n, r); });
   printer.finish();
-  return kOk;
+  return pdf ? writeListPdf(Kind::kListTitle, pdfLines.str(), *pdf) : kOk;
+}
+
+// pdf N --out FILE, and for the notes pdf --all --out FOLDER.
+template <class Kind>
+int pdf(const ProgramFolder& folder, const ArchiveSource<Kind>& source, Arguments& args, std::ostream&) {
+  const auto out = args.takeOption("--out");
+  const bool all = Kind::kHasOpenNotes && args.takeFlag("--all");
+  const auto archive = source(args);
+  const std::size_t position = all ? 0 : checkedPosition(args.requireWord("il numero della scheda"));
+  args.expectNoMore();
+  if (!out) throw usageError("manca --out");
+  if constexpr (Kind::kHasOpenNotes) {
+    if (all) return writeEveryNotePdf(archive, *out);
+  }
+  if (position > countRecords(archive))
+    throw usageError("la scheda " + std::to_string(position) + " non è in archivio");
+  return writeRecordPdf(folder, archive, position, *out);
 }
 
 // Amounts are stored as the note window leaves them ("12,50"): anything else
@@ -284,9 +319,12 @@ int runFamily(const ArchiveSource<Kind>& source, std::vector<std::pair<std::stri
 }
 
 template <class Kind>
-std::vector<std::pair<std::string_view, Command<Kind>>> commonCommands() {
-  return {
-      {"count", count<Kind>}, {"show", show<Kind>}, {"list", list<Kind>}, {"search", search<Kind>}, {"add", add<Kind>}};
+std::vector<std::pair<std::string_view, Command<Kind>>> commonCommands(const ProgramFolder& folder) {
+  const auto pdfCommand = [&folder](const ArchiveSource<Kind>& s, Arguments& a, std::ostream& o) {
+    return pdf<Kind>(folder, s, a, o);
+  };
+  return {{"count", count<Kind>},   {"show", show<Kind>}, {"list", list<Kind>},
+          {"search", search<Kind>}, {"add", add<Kind>},   {"pdf", pdfCommand}};
 }
 
 }  // namespace
@@ -295,7 +333,7 @@ int runNotes(const ProgramFolder& folder, Arguments& args, std::ostream& out) {
   const ArchiveSource<NotesKind> source = [&](Arguments& a) {
     return NoteArchive(folder.noteArchive(checkedYear(a.requireWord("l'anno"))));
   };
-  auto commands = commonCommands<NotesKind>();
+  auto commands = commonCommands<NotesKind>(folder);
   commands.emplace_back("export", [&](const ArchiveSource<NotesKind>& s, Arguments& a, std::ostream& o) {
     return exportNotes(folder, s, a, o);
   });
@@ -304,7 +342,7 @@ int runNotes(const ProgramFolder& folder, Arguments& args, std::ostream& out) {
 
 int runEmployees(const ProgramFolder& folder, Arguments& args, std::ostream& out) {
   const ArchiveSource<EmployeesKind> source = [&](Arguments&) { return EmployeeArchive(folder.employeeArchive()); };
-  return runFamily<EmployeesKind>(source, commonCommands<EmployeesKind>(), args, out);
+  return runFamily<EmployeesKind>(source, commonCommands<EmployeesKind>(folder), args, out);
 }
 
 }  // namespace quarvesto::cli

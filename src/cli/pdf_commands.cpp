@@ -1,0 +1,87 @@
+#include "pdf_commands.hpp"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+
+#include "cli_error.hpp"
+#include "core/record_filter.hpp"
+#include "pdf_program.hpp"
+
+namespace quarvesto::cli {
+
+namespace {
+
+// The employee sheet does not print the attachments.
+constexpr std::array<std::string TSchedaDipendente::*, 6> kUnprintedEmployeeFields = {
+    &TSchedaDipendente::File01, &TSchedaDipendente::File02, &TSchedaDipendente::File03,
+    &TSchedaDipendente::Desc01, &TSchedaDipendente::Desc02, &TSchedaDipendente::Desc03};
+
+// The windows show each field of a record in the text field "txt" + its name.
+template <class Record, std::size_t Count = 0>
+std::vector<std::pair<std::string, std::string>> windowFields(
+    const Record& record, const std::array<std::string Record::*, Count>& leftOut = {}) {
+  std::vector<std::pair<std::string, std::string>> fields;
+  for (const auto& f : Record::kFields)
+    if (std::find(leftOut.begin(), leftOut.end(), f.member) == leftOut.end())
+      fields.emplace_back("txt" + std::string(f.name), record.*(f.member));
+  return fields;
+}
+
+PdfRequest notePage(const TSchedaNota& note, const std::filesystem::path& out) {
+  return {.page = PdfRequest::Page::Note, .out = out, .fields = windowFields(note)};
+}
+
+int writeOne(const PdfRequest& request) {
+  PdfProgram program;
+  program.send(request);
+  return program.finish();
+}
+
+}  // namespace
+
+int writeRecordPdf(const ProgramFolder&, const NoteArchive& archive, std::size_t position,
+                   const std::filesystem::path& out) {
+  return writeOne(notePage(archive.read(position), out));
+}
+
+int writeEveryNotePdf(const NoteArchive& archive, const std::filesystem::path& outFolder) {
+  std::error_code ec;
+  if (!std::filesystem::is_directory(outFolder, ec))
+    throw CliError(kAccess, "la cartella per i PDF non esiste o non è una cartella: " + outFolder.string());
+  if (isMissing(archive.path())) return kOk;
+  const std::string year = archive.path().stem().string();
+  const std::size_t count = archive.count();
+  const bool terminal = isatty(STDERR_FILENO) == 1;
+  PdfProgram program;
+  bool sending = true;
+  archive.forEachWhere(EveryRecord<TSchedaNota>{}, {}, [&](std::size_t n, const TSchedaNota& note) {
+    if (!sending) return;
+    const std::string name = "Nota_Spese_" + year + "_" + std::to_string(n) + ".pdf";
+    PdfRequest request = notePage(note, outFolder / name);
+    if (terminal) request.progress = std::to_string(n) + "/" + std::to_string(count) + " " + name;
+    sending = program.send(request);
+  });
+  return program.finish();
+}
+
+int writeRecordPdf(const ProgramFolder& folder, const EmployeeArchive& archive, std::size_t position,
+                   const std::filesystem::path& out) {
+  return writeOne({.page = PdfRequest::Page::Employee,
+                   .out = out,
+                   .fields = windowFields(archive.read(position), kUnprintedEmployeeFields),
+                   .photo = folder.photoFile(position)});
+}
+
+int writeListPdf(std::string_view title, std::string_view text, const std::filesystem::path& out) {
+  PdfRequest request{.page = PdfRequest::Page::List, .out = out, .title = std::string(title)};
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    request.lines.emplace_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return writeOne(request);
+}
+
+}  // namespace quarvesto::cli
