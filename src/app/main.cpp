@@ -5,6 +5,7 @@
 #include "app/base/services/desktop_shell.hpp"
 #include "app/base/services/qt_file_chooser.hpp"
 #include "app/base/services/qt_message_service.hpp"
+#include "app/base/services/qt_printing_service.hpp"
 #include "app/base/services/system_clock.hpp"
 
 int main(int argc, char** argv) {
@@ -16,9 +17,10 @@ int main(int argc, char** argv) {
   quarvesto::ui::QtFileChooser files;
   quarvesto::ui::DesktopShell shell;
   quarvesto::ui::SystemClock clock;
+  quarvesto::ui::QtPrintingService printing;
   quarvesto::Application application(
       quarvesto::ProgramFolder(quarvesto::ui::toPath(QCoreApplication::applicationDirPath())),
-      {messages, files, shell, clock});
+      {messages, files, shell, clock, printing});
   QObject::connect(&application, &quarvesto::Application::ended, &qt, &QCoreApplication::quit, Qt::QueuedConnection);
   application.start();
   return qt.exec();

@@ -28,6 +28,7 @@
 #include "notes/date_dialog.hpp"
 #include "notes/note_fields.hpp"
 #include "notes/note_messages.hpp"
+#include "notes/note_print_dialogs.hpp"
 #include "notes/note_record.hpp"
 #include "notes/numbering_dialog.hpp"
 #include "notes/read_only_keys.hpp"
@@ -40,14 +41,15 @@ const QString kNumberingTag = QStringLiteral("note");
 const QString kNumberingCaption = QStringLiteral(" Impostazione inizio numerazione Note Spese");
 
 // The buttons of windows that the program does not have yet.
-constexpr const char* kNotYetAvailable[] = {"cmdTrova",   "cmdAnteprima",  "cmdStampa", "cmdFogliAperti",
-                                            "cmdEsporta", "btnDipendente", "btnIban",   "btnCodFisc"};
+constexpr const char* kNotYetAvailable[] = {"cmdTrova",      "cmdFogliAperti", "cmdEsporta",
+                                            "btnDipendente", "btnIban",        "btnCodFisc"};
 
 constexpr ButtonShortcut kShortcuts[] = {
     {"cmdNuovo", Qt::CTRL | Qt::Key_N},
     {"cmdSalva", Qt::CTRL | Qt::Key_S},
     {"cmdTrova", Qt::CTRL | Qt::Key_F},
     {"cmdStampa", Qt::CTRL | Qt::Key_P},
+    {"cmdAnteprima", Qt::CTRL | Qt::SHIFT | Qt::Key_P},
     {"cmdIndietro", QKeyCombination(Qt::Key_PageUp)},
     {"cmdAvanti", QKeyCombination(Qt::Key_PageDown)},
     {"cmdPrimo", Qt::CTRL | Qt::Key_Home},
@@ -104,6 +106,8 @@ TfrmNoteSpese::TfrmNoteSpese(const ProgramFolder& folder, const ui::UiServices& 
   const std::pair<const char*, Click> kClicks[] = {
       {"cmdNuovo", &TfrmNoteSpese::cmdNuovoClick},
       {"cmdSalva", &TfrmNoteSpese::cmdSalvaClick},
+      {"cmdAnteprima", &TfrmNoteSpese::cmdAnteprimaClick},
+      {"cmdStampa", &TfrmNoteSpese::cmdStampaClick},
       {"cmdPrimo", &TfrmNoteSpese::cmdPrimoClick},
       {"cmdIndietro", &TfrmNoteSpese::cmdIndietroClick},
       {"cmdAvanti", &TfrmNoteSpese::cmdAvantiClick},
@@ -256,6 +260,16 @@ void TfrmNoteSpese::browse(note_browsing::Button button) {
   }
   if (button == note_browsing::Button::Next) setPosition(0);
   services_.messages.information(this, QString::fromUtf8(note_messages::kEmptyArchive));
+}
+
+void TfrmNoteSpese::cmdAnteprimaClick() {
+  TfrmAnteprimaNota dialog(this, services_);
+  dialog.exec();
+}
+
+void TfrmNoteSpese::cmdStampaClick() {
+  TfrmStampaNota dialog(this, services_);
+  dialog.exec();
 }
 
 void TfrmNoteSpese::cmdPrimoClick() {

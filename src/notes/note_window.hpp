@@ -48,6 +48,8 @@ class TfrmNoteSpese : public QWidget {
  private slots:
   void cmdNuovoClick();
   void cmdSalvaClick();
+  void cmdAnteprimaClick();
+  void cmdStampaClick();
   void cmdPrimoClick();
   void cmdIndietroClick();
   void cmdAvantiClick();

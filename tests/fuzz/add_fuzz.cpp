@@ -43,11 +43,21 @@ struct Family {
 };
 
 const Family kNotes = {
-    cli::runNotes,       {"2024"}, TSchedaNota::kSize,
-    asRead<TSchedaNota>, true,     [](const ProgramFolder& f) { return f.noteArchive(Year("2024")); }};
+    .run = cli::runNotes,
+    .archiveWords = {"2024"},
+    .recordSize = TSchedaNota::kSize,
+    .asRead = asRead<TSchedaNota>,
+    .listedInFileOrder = true,
+    .archive = [](const ProgramFolder& f) { return f.noteArchive(Year("2024")); },
+};
 const Family kEmployees = {
-    cli::runEmployees,         {},    TSchedaDipendente::kSize,
-    asRead<TSchedaDipendente>, false, [](const ProgramFolder& f) { return f.employeeArchive(); }};
+    .run = cli::runEmployees,
+    .archiveWords = {},
+    .recordSize = TSchedaDipendente::kSize,
+    .asRead = asRead<TSchedaDipendente>,
+    .listedInFileOrder = false,
+    .archive = [](const ProgramFolder& f) { return f.employeeArchive(); },
+};
 
 std::vector<std::string> words(std::string verb, const std::vector<std::string>& archive,
                                const std::vector<std::string>& rest) {

@@ -312,15 +312,13 @@ TEST_F(NoteKeysTest, ShortcutsBrowseFromEveryFieldButThoseThatSwallowThem) {
   EXPECT_TRUE(shown().empty());
 }
 
-TEST_F(NoteKeysTest, SearchAndPrintKeysDoNothingYet) {
+TEST_F(NoteKeysTest, TheSearchKeyDoesNothingYet) {
   field("txtDipendente")->setText(QStringLiteral("Rossi Mario"));
   field("txtDipendente")->setFocus();
   const auto texts = fieldTexts();
-  for (Qt::Key key : {Qt::Key_F, Qt::Key_P}) {
-    const QString opened = driveModal([&] { QTest::keyClick(focused(), key, Qt::ControlModifier); },
-                                      [](QWidget* modal) { modal->close(); });
-    EXPECT_EQ(opened, "") << key;
-  }
+  const QString opened = driveModal([&] { QTest::keyClick(focused(), Qt::Key_F, Qt::ControlModifier); },
+                                    [](QWidget* modal) { modal->close(); });
+  EXPECT_EQ(opened, "");
   EXPECT_EQ(fieldTexts(), texts);
   EXPECT_TRUE(shown().empty());
 }

@@ -27,4 +27,17 @@ QString ScriptedFileChooser::answer(FileRequest request) {
   return path;
 }
 
+void RecordingPrinter::print(QWidget*, const reports::PreparedReport& report) {
+  keep(printed, report);
+}
+
+void RecordingPrinter::preview(QWidget*, const reports::PreparedReport& report) {
+  keep(previewed, report);
+}
+
+void RecordingPrinter::keep(std::vector<reports::PreparedReport>& into, const reports::PreparedReport& report) const {
+  if (fails) throw ui::PrintError("stampante di prova guasta");
+  into.push_back(report);
+}
+
 }  // namespace quarvesto::testing

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/base/services/ui_services.hpp"
+#include "reports/prepared_report.hpp"
 
 // Services that record what the program shows and answer from a script, so
 // that no test blocks on a message box or a file chooser.
@@ -63,13 +64,29 @@ class FixedClock : public ui::Clock {
   QDate date{2024, 5, 17};
 };
 
+// Keeps the reports it is given to print or to preview, and prints nothing.
+class RecordingPrinter : public ui::PrintingService {
+ public:
+  void print(QWidget* parent, const reports::PreparedReport& report) override;
+  void preview(QWidget* parent, const reports::PreparedReport& report) override;
+
+  std::vector<reports::PreparedReport> printed;
+  std::vector<reports::PreparedReport> previewed;
+  // Every print and preview raises PrintError, keeping nothing.
+  bool fails = false;
+
+ private:
+  void keep(std::vector<reports::PreparedReport>& into, const reports::PreparedReport& report) const;
+};
+
 struct TestServices {
   RecordingMessages messages;
   ScriptedFileChooser files;
   RecordingShell shell;
   FixedClock clock;
+  RecordingPrinter printing;
 
-  ui::UiServices services() { return {messages, files, shell, clock}; }
+  ui::UiServices services() { return {messages, files, shell, clock, printing}; }
 };
 
 }  // namespace quarvesto::testing

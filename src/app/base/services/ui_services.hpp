@@ -3,6 +3,7 @@
 #include "app/base/services/clock.hpp"
 #include "app/base/services/file_chooser.hpp"
 #include "app/base/services/message_service.hpp"
+#include "app/base/services/printing_service.hpp"
 #include "app/base/services/shell_service.hpp"
 
 namespace quarvesto::ui {
@@ -14,6 +15,7 @@ struct UiServices {
   FileChooser& files;
   ShellService& shell;
   Clock& clock;
+  PrintingService& printing;
 };
 
 }  // namespace quarvesto::ui
