@@ -40,20 +40,20 @@ QString printFamily(const QString& templateFamily) {
   return templateFamily;
 }
 
-QFont printFont(const FontSpec& spec, qreal deviceDpi) {
-  QFont font(printFamily(spec.family));
+QFont printFont(const FontSpec& wanted, qreal deviceDpi) {
+  QFont font(printFamily(wanted.family));
   // The painter turns points into the device's pixels, and its scale then
   // shrinks or enlarges them: the two cancel out.
-  font.setPointSizeF(spec.points * kLayoutDpi / deviceDpi);
-  font.setBold(spec.bold);
+  font.setPointSizeF(wanted.points * kLayoutDpi / deviceDpi);
+  font.setBold(wanted.bold);
   // Outlines as designed: the same widths on paper, in PDF and when measured.
   font.setHintingPreference(QFont::PreferNoHinting);
   font.setStyleStrategy(QFont::PreferOutline);
   return font;
 }
 
-TextMetrics measure(const FontSpec& spec, const QString& text) {
-  const QFontMetricsF metrics(printFont(spec), &measuringDevice());
+TextMetrics measure(const FontSpec& wanted, const QString& text) {
+  const QFontMetricsF metrics(printFont(wanted), &measuringDevice());
   constexpr qreal kMillimetresPerDot = kMillimetresPerInch / kLayoutDpi;
   return {metrics.horizontalAdvance(text) * kMillimetresPerDot, metrics.ascent() * kMillimetresPerDot,
           metrics.descent() * kMillimetresPerDot};
