@@ -7,6 +7,7 @@
 #include "cli_error.hpp"
 #include "core/io_error.hpp"
 #include "pdf_pages.hpp"
+#include "pdf_request.hpp"
 #include "reports/pdf_file.hpp"
 
 namespace {
@@ -49,7 +50,7 @@ int main(int argc, char** argv) {
     return writeRequests(std::cin);
   } catch (const reports::ReportError& e) {
     return fail(kUsage, std::string("pagina non stampabile: ") + e.what());
-  } catch (const std::exception& e) {
+  } catch (const PdfRequestError& e) {
     return fail(kUsage, e.what());
   }
 }

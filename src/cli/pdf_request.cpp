@@ -1,6 +1,5 @@
 #include "pdf_request.hpp"
 
-#include <stdexcept>
 
 namespace quarvesto::cli {
 
@@ -18,9 +17,9 @@ void putCount(std::string& stream, std::size_t count) {
 
 std::string take(std::istream& in) {
   std::size_t size = 0;
-  if (!(in >> size) || in.get() != ':') throw std::runtime_error("richiesta PDF danneggiata");
+  if (!(in >> size) || in.get() != ':') throw PdfRequestError("richiesta PDF danneggiata");
   std::string text(size, '\0');
-  if (!in.read(text.data(), static_cast<std::streamsize>(size))) throw std::runtime_error("richiesta PDF incompleta");
+  if (!in.read(text.data(), static_cast<std::streamsize>(size))) throw PdfRequestError("richiesta PDF incompleta");
   return text;
 }
 
@@ -29,7 +28,7 @@ std::size_t takeCount(std::istream& in) {
   try {
     return std::stoul(text);
   } catch (const std::logic_error&) {
-    throw std::runtime_error("richiesta PDF danneggiata");
+    throw PdfRequestError("richiesta PDF danneggiata");
   }
 }
 
@@ -56,7 +55,7 @@ std::optional<PdfRequest> readRequest(std::istream& in) {
   if (in.peek() == std::char_traits<char>::eof()) return std::nullopt;
   PdfRequest request;
   const std::size_t page = takeCount(in);
-  if (page > static_cast<std::size_t>(PdfRequest::Page::Employee)) throw std::runtime_error("pagina PDF sconosciuta");
+  if (page > static_cast<std::size_t>(PdfRequest::Page::Employee)) throw PdfRequestError("pagina PDF sconosciuta");
   request.page = static_cast<PdfRequest::Page>(page);
   request.out = take(in);
   request.photo = take(in);

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <istream>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +13,12 @@
 // a program of its own: the tool starts without loading Qt for every other
 // command.
 namespace quarvesto::cli {
+
+// A request that does not arrive whole or in its own form.
+class PdfRequestError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 
 struct PdfRequest {
   enum class Page { Note, List, Employee };
