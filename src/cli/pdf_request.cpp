@@ -1,6 +1,5 @@
 #include "pdf_request.hpp"
 
-
 namespace quarvesto::cli {
 
 namespace {
