@@ -20,7 +20,7 @@ constexpr std::string_view kTool =
     "uso: quarvesto-cli [--folder CARTELLA] COMANDO ...\n"
     "  CARTELLA: la cartella del programma (predefinita: quella dell'eseguibile)\n"
     "comandi:\n"
-    "  notes      le Note Spese di un anno (count, show, list, search, export, add, pdf)\n"
+    "  notes      le Note Spese di un anno (count, show, list, search, export, numbering, add, pdf)\n"
     "  employees  l'archivio dei dipendenti (count, show, list, search, add, pdf)\n"
     "  check      controllo di codice fiscale, IBAN, partita IVA (cf, iban, piva)\n"
     "  amount     un importo come lo lascia la Nota Spese, o il totale (--total)\n"
@@ -32,8 +32,9 @@ constexpr std::array kUsages = {
     Usage{"notes", "",
           "uso: quarvesto-cli notes COMANDO ANNO ...\n"
           "  count ANNO | show ANNO N [--json] | list ANNO [--open] [--json|--pdf FILE]\n"
-          "  search ANNO [--CAMPO TESTO]... [--json|--pdf FILE] | export ANNO [--out FILE]\n"
-          "  add ANNO [--normalise] [FILE|-] | pdf ANNO N --out FILE | pdf ANNO --all --out CARTELLA\n"},
+          "  search ANNO [--CAMPO TESTO]... [--json|--pdf FILE] | export ANNO [--xlsx] [--out FILE]\n"
+          "  numbering ANNO [--json] | add ANNO [--normalise] [FILE|-]\n"
+          "  pdf ANNO N --out FILE | pdf ANNO --all --out CARTELLA\n"},
     Usage{"notes", "count", "uso: quarvesto-cli notes count ANNO\n  il numero di Note Spese dell'archivio ANNO.nsd\n"},
     Usage{"notes", "show",
           "uso: quarvesto-cli notes show ANNO N [--json]\n  la Nota Spese numero N (posizione in archivio)\n"},
@@ -47,8 +48,22 @@ constexpr std::array kUsages = {
           "  le Note Spese in cui ogni testo indicato compare nel suo campo, senza distinguere maiuscole\n"
           "  --pdf scrive le stesse righe nel riepilogo stampabile \"Riepilogo Note Spese\"\n"},
     Usage{"notes", "export",
-          "uso: quarvesto-cli notes export ANNO [--out FILE]\n"
-          "  il file per Excel dell'archivio (predefinito: Note_Spese.xls nella cartella)\n"},
+          "uso: quarvesto-cli notes export ANNO [--xlsx] [--out FILE]\n"
+          "  il file per Excel dell'archivio (predefinito: Note_Spese.xls nella cartella)\n"
+          "  --xlsx: le stesse colonne in una cartella di lavoro di Excel, ogni cella come testo\n"
+          "  (predefinito: Note_Spese.xlsx nella cartella)\n"},
+    Usage{"notes", "numbering",
+          "uso: quarvesto-cli notes numbering ANNO [--json]\n"
+          "  controlla i numeri delle Note Spese (NumNota): dopo una riga di riepilogo, una riga per ogni\n"
+          "  numero usato da più schede, per ogni intervallo di numeri mancanti tra il più piccolo e il più\n"
+          "  grande, per ogni numero vuoto, non intero o troppo grande; \"007\" e \"7\" sono lo stesso numero:\n"
+          "    9 schede, numeri da 1 a 12\n"
+          "    ripetuto 7: schede 3, 9 (\"007\")\n"
+          "    mancanti da 5 a 9\n"
+          "    mancante 11\n"
+          "    non intero: scheda 6 \"12 bis\"\n"
+          "    vuoto: scheda 8\n"
+          "  uscita 0 se non trova nulla, 1 altrimenti\n"},
     Usage{"notes", "add",
           "uso: quarvesto-cli notes add ANNO [--normalise] [FILE|-]\n"
           "  aggiunge le Note Spese di un elenco JSON [{\"NumNota\": \"1\", ...}] e stampa i loro numeri\n"

@@ -12,13 +12,16 @@
 #include "core/amount.hpp"
 #include "core/archive_file.hpp"
 #include "core/list_line.hpp"
+#include "core/numbering_report.hpp"
 #include "core/search.hpp"
 #include "core/search_criteria.hpp"
 #include "core/spreadsheet_export.hpp"
 #include "core/text.hpp"
+#include "core/xlsx_export.hpp"
 #include "core/year.hpp"
 #include "help.hpp"
 #include "input_file.hpp"
+#include "numbering_command.hpp"
 #include "pdf_commands.hpp"
 #include "record_import.hpp"
 #include "record_json.hpp"
@@ -287,18 +290,35 @@ int add(const ArchiveSource<Kind>& source, Arguments& args, std::ostream& out) {
   return kOk;
 }
 
+// export YEAR [--xlsx] [--out FILE]: Note_Spese.xls as the export window
+// writes it, or with --xlsx the same columns as a workbook, Note_Spese.xlsx.
 int exportNotes(const ProgramFolder& folder, const ArchiveSource<NotesKind>& source, Arguments& args, std::ostream&) {
   const auto target = args.takeOption("--out");
+  const bool workbook = args.takeFlag("--xlsx");
   const auto archive = source(args);
   args.expectNoMore();
-  const std::filesystem::path path = target ? std::filesystem::path(*target) : folder.exportFile();
+  const std::filesystem::path byDefault =
+      workbook ? std::filesystem::path(folder.exportFile()).replace_extension(".xlsx") : folder.exportFile();
+  const std::filesystem::path path = target ? std::filesystem::path(*target) : byDefault;
   try {
-    writeSpreadsheet(path, archive);
+    if (workbook)
+      writeWorkbook(path, archive);
+    else
+      writeSpreadsheet(path, archive);
   } catch (const IoError& e) {
     if (e.path() != path) throw;  // the archive could not be read: its own error names it
     throw CliError(kAccess, "impossibile scrivere il file di esportazione " + path.string() + ": " + e.reason());
   }
   return kOk;
+}
+
+// numbering YEAR [--json]: repeated and missing note numbers, and the notes
+// whose number is not a whole number.
+int numbering(const ArchiveSource<NotesKind>& source, Arguments& args, std::ostream& out) {
+  const bool json = args.takeFlag("--json");
+  const auto archive = source(args);
+  args.expectNoMore();
+  return printNumbering(numberingReport(archive), json, out);
 }
 
 template <class Kind>
@@ -337,6 +357,7 @@ int runNotes(const ProgramFolder& folder, Arguments& args, std::ostream& out) {
   commands.emplace_back("export", [&](const ArchiveSource<NotesKind>& s, Arguments& a, std::ostream& o) {
     return exportNotes(folder, s, a, o);
   });
+  commands.emplace_back("numbering", numbering);
   return runFamily<NotesKind>(source, commands, args, out);
 }
 

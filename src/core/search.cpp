@@ -27,9 +27,22 @@ char foldCase(char c) {
 }
 
 // The needle is lower-case already; the field is folded while it is searched.
+// Only where the needle's first character stands, in either case, is the rest
+// compared: most of a field is passed over one byte at a time.
 bool containsFolded(std::string_view field, std::string_view needle) {
-  return std::search(field.begin(), field.end(), needle.begin(), needle.end(),
-                     [](char a, char b) { return foldCase(a) == b; }) != field.end();
+  if (needle.empty()) return true;
+  if (field.size() < needle.size()) return false;
+  const char first = needle.front();
+  const char firstUpper = first >= 'a' && first <= 'z' ? static_cast<char>(first - 'a' + 'A') : first;
+  const std::string_view rest = needle.substr(1);
+  const std::size_t lastStart = field.size() - needle.size();
+  for (std::size_t i = 0; i <= lastStart; ++i) {
+    if (field[i] != first && field[i] != firstUpper) continue;
+    if (std::equal(rest.begin(), rest.end(), field.begin() + static_cast<std::ptrdiff_t>(i + 1),
+                   [](char wanted, char stored) { return foldCase(stored) == wanted; }))
+      return true;
+  }
+  return false;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "file_write.hpp"
+#include "record_filter.hpp"
 #include "text.hpp"
 
 namespace quarvesto {
@@ -44,37 +45,6 @@ constexpr std::array<std::string_view, 28> kHead = {
     "<tr>",
 };
 
-struct ColumnTitle {
-  std::string_view width;
-  std::string_view title;
-};
-
-constexpr std::array<ColumnTitle, 16> kTitles = {{
-    {"200", "Nota Spesa n."},
-    {"180", "Data emissione"},
-    {"180", "Data partenza"},
-    {"180", "Data rientro"},
-    {"250", "Ufficio emittente"},
-    {"250", "Dipendente"},
-    {"200", "Tel. cel."},
-    {"300", "IBAN"},
-    {"250", "Codice fiscale"},
-    {"400", "Scopo del viaggio"},
-    {"400", "Destinazione"},
-    {"400", "Itinerario"},
-    {"400", "Mezzi di trasporto"},
-    {"400", "Annotazioni"},
-    {"200", "N. totale allegati"},
-    {"200", "Totale spese"},
-}};
-
-using N = TSchedaNota;
-constexpr std::array<std::string N::*, 16> kColumns = {
-    &N::NumNota, &N::Data,        &N::DataPar,     &N::DataRie,    &N::Ufficio,      &N::Dipendente,
-    &N::TelCel,  &N::Iban,        &N::CodFisc,     &N::Scopo,      &N::Destinazione, &N::Itinerario,
-    &N::Mezzi,   &N::Annotazioni, &N::TotAllegati, &N::ImportoTot,
-};
-
 // A cell shows its text literally: the three signs of the markup become entities.
 void appendCellText(std::string& out, std::string_view cell) {
   for (char c : text::trim(cell)) {
@@ -94,17 +64,15 @@ void appendCellText(std::string& out, std::string_view cell) {
   }
 }
 
-constexpr std::size_t kEmptyRows = 10;
-
 // The page built a piece at a time in Windows-1252, handed on in blocks.
 class PageWriter {
  public:
   using Sink = std::function<void(std::string_view)>;
   explicit PageWriter(Sink sink) : sink_(std::move(sink)) {
     for (std::string_view fragment : kHead) pending_ += fragment;
-    for (const ColumnTitle& column : kTitles) {
+    for (const ExportFileColumn& column : kExportFileColumns) {
       pending_ += "<td style=\"text-align: left; font-weight: bold;\" width=";
-      pending_ += column.width;
+      pending_ += std::to_string(column.widthPixels);
       pending_ += '>';
       pending_ += column.title;
       pending_ += "</td>";
@@ -145,15 +113,30 @@ class PageWriter {
 
 ExportRow exportRowOf(const TSchedaNota& note) {
   ExportRow row;
-  for (std::size_t i = 0; i < kColumns.size(); ++i) row[i] = text::trim(note.*kColumns[i]);
+  for (std::size_t i = 0; i < kExportFileColumns.size(); ++i) row[i] = text::trim(note.*kExportFileColumns[i].field);
   return row;
+}
+
+void forEachExportRow(const NoteArchive& archive, const std::function<void(const ExportRow&)>& visit) {
+  static const NoteArchive::Members exported = [] {
+    NoteArchive::Members fields;
+    for (const ExportFileColumn& column : kExportFileColumns) fields.push_back(column.field);
+    return fields;
+  }();
+  bool anyRow = false;
+  if (!isMissing(archive.path())) {
+    archive.forEachWhere(EveryRecord<TSchedaNota>{}, exported, [&](std::size_t, const TSchedaNota& note) {
+      visit(exportRowOf(note));
+      anyRow = true;
+    });
+  }
+  if (!anyRow)
+    for (std::size_t i = 0; i < kEmptyExportRows; ++i) visit(ExportRow{});
 }
 
 std::vector<ExportRow> exportRows(const NoteArchive& archive) {
   std::vector<ExportRow> rows;
-  if (!isMissing(archive.path()))
-    archive.forEach([&](std::size_t, const TSchedaNota& note) { rows.push_back(exportRowOf(note)); });
-  if (rows.empty()) rows.resize(kEmptyRows);
+  forEachExportRow(archive, [&](const ExportRow& row) { rows.push_back(row); });
   return rows;
 }
 
@@ -172,15 +155,7 @@ void writeSpreadsheet(const std::filesystem::path& path, const std::vector<Expor
 void writeSpreadsheet(const std::filesystem::path& path, const NoteArchive& archive) {
   FileReplacement file(path);
   PageWriter writer([&](std::string_view block) { file.write(block); });
-  bool anyRow = false;
-  if (!isMissing(archive.path())) {
-    archive.forEach([&](std::size_t, const TSchedaNota& note) {
-      writer.row(exportRowOf(note));
-      anyRow = true;
-    });
-  }
-  if (!anyRow)
-    for (std::size_t i = 0; i < kEmptyRows; ++i) writer.row(ExportRow{});
+  forEachExportRow(archive, [&](const ExportRow& row) { writer.row(row); });
   writer.finish();
   file.commit();
 }

@@ -26,11 +26,14 @@
 #include "notes/amount_keys.hpp"
 #include "notes/button_shortcuts.hpp"
 #include "notes/date_dialog.hpp"
+#include "notes/export_window.hpp"
 #include "notes/note_fields.hpp"
 #include "notes/note_messages.hpp"
 #include "notes/note_print_dialogs.hpp"
 #include "notes/note_record.hpp"
+#include "notes/note_search_window.hpp"
 #include "notes/numbering_dialog.hpp"
+#include "notes/open_notes_window.hpp"
 #include "notes/read_only_keys.hpp"
 
 namespace quarvesto {
@@ -38,11 +41,11 @@ namespace quarvesto {
 namespace {
 
 const QString kNumberingTag = QStringLiteral("note");
+const QString kSearchTag = QStringLiteral("notespese");
 const QString kNumberingCaption = QStringLiteral(" Impostazione inizio numerazione Note Spese");
 
 // The buttons of windows that the program does not have yet.
-constexpr const char* kNotYetAvailable[] = {"cmdTrova",      "cmdFogliAperti", "cmdEsporta",
-                                            "btnDipendente", "btnIban",        "btnCodFisc"};
+constexpr const char* kNotYetAvailable[] = {"btnDipendente", "btnIban", "btnCodFisc"};
 
 constexpr ButtonShortcut kShortcuts[] = {
     {"cmdNuovo", Qt::CTRL | Qt::Key_N},
@@ -54,6 +57,9 @@ constexpr ButtonShortcut kShortcuts[] = {
     {"cmdAvanti", QKeyCombination(Qt::Key_PageDown)},
     {"cmdPrimo", Qt::CTRL | Qt::Key_Home},
     {"cmdUltimo", Qt::CTRL | Qt::Key_End},
+    {"cmdFogliAperti", Qt::CTRL | Qt::Key_R},
+    {"cmdEsporta", Qt::CTRL | Qt::Key_E},
+    {"cmdGuida", QKeyCombination(Qt::Key_F1)},
 };
 
 std::vector<ReadOnlyField> readOnlyFields() {
@@ -104,15 +110,12 @@ TfrmNoteSpese::TfrmNoteSpese(const ProgramFolder& folder, const ui::UiServices& 
 
   using Click = void (TfrmNoteSpese::*)();
   const std::pair<const char*, Click> kClicks[] = {
-      {"cmdNuovo", &TfrmNoteSpese::cmdNuovoClick},
-      {"cmdSalva", &TfrmNoteSpese::cmdSalvaClick},
-      {"cmdAnteprima", &TfrmNoteSpese::cmdAnteprimaClick},
-      {"cmdStampa", &TfrmNoteSpese::cmdStampaClick},
-      {"cmdPrimo", &TfrmNoteSpese::cmdPrimoClick},
-      {"cmdIndietro", &TfrmNoteSpese::cmdIndietroClick},
-      {"cmdAvanti", &TfrmNoteSpese::cmdAvantiClick},
-      {"cmdUltimo", &TfrmNoteSpese::cmdUltimoClick},
-      {"cmdNumerazione", &TfrmNoteSpese::cmdNumerazioneClick},
+      {"cmdNuovo", &TfrmNoteSpese::cmdNuovoClick},       {"cmdSalva", &TfrmNoteSpese::cmdSalvaClick},
+      {"cmdTrova", &TfrmNoteSpese::cmdTrovaClick},       {"cmdFogliAperti", &TfrmNoteSpese::cmdFogliApertiClick},
+      {"cmdEsporta", &TfrmNoteSpese::cmdEsportaClick},   {"cmdAnteprima", &TfrmNoteSpese::cmdAnteprimaClick},
+      {"cmdStampa", &TfrmNoteSpese::cmdStampaClick},     {"cmdPrimo", &TfrmNoteSpese::cmdPrimoClick},
+      {"cmdIndietro", &TfrmNoteSpese::cmdIndietroClick}, {"cmdAvanti", &TfrmNoteSpese::cmdAvantiClick},
+      {"cmdUltimo", &TfrmNoteSpese::cmdUltimoClick},     {"cmdNumerazione", &TfrmNoteSpese::cmdNumerazioneClick},
       {"cmdGuida", &TfrmNoteSpese::cmdGuidaClick},
   };
   for (const auto& [name, click] : kClicks)
@@ -260,6 +263,34 @@ void TfrmNoteSpese::browse(note_browsing::Button button) {
   }
   if (button == note_browsing::Button::Next) setPosition(0);
   services_.messages.information(this, QString::fromUtf8(note_messages::kEmptyArchive));
+}
+
+void TfrmNoteSpese::cmdTrovaClick() {
+  TfrmTrovaNote dialog(this, services_, archivePath_);
+  dialog.writeTag(kSearchTag);
+  dialog.exec();
+  showChosen(dialog.chosenRecord());
+}
+
+void TfrmNoteSpese::cmdFogliApertiClick() {
+  TfrmRiepAperti dialog(this, services_, archivePath_);
+  dialog.exec();
+  showChosen(dialog.chosenRecord());
+}
+
+void TfrmNoteSpese::cmdEsportaClick() {
+  TfrmExpNote dialog(this, folder_, services_, archivePath_);
+  dialog.exec();
+}
+
+// The note chosen in a list window; when it cannot be read the window stays as it was.
+void TfrmNoteSpese::showChosen(std::optional<std::size_t> record) {
+  if (!record) return;
+  try {
+    showRecord(*record);
+  } catch (const IoError& failure) {
+    ui::logFailure(this, failure);
+  }
 }
 
 void TfrmNoteSpese::cmdAnteprimaClick() {

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <exception>
 #include <filesystem>
+#include <optional>
 
 #include "app/base/navigator.hpp"
 #include "app/base/services/ui_services.hpp"
@@ -48,6 +49,9 @@ class TfrmNoteSpese : public QWidget {
  private slots:
   void cmdNuovoClick();
   void cmdSalvaClick();
+  void cmdTrovaClick();
+  void cmdFogliApertiClick();
+  void cmdEsportaClick();
   void cmdAnteprimaClick();
   void cmdStampaClick();
   void cmdPrimoClick();
@@ -65,6 +69,7 @@ class TfrmNoteSpese : public QWidget {
   NoteArchive archive() const;
   void normaliseAmounts();
   void browse(note_browsing::Button button);
+  void showChosen(std::optional<std::size_t> record);
   void showAccessFailure(ui::MessageKind kind, const std::exception& failure);
 
   ProgramFolder folder_;

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "cli_runner.hpp"
 #include "core/archive_file.hpp"
 #include "support/temp_folder.hpp"
+#include "workbook_reader.hpp"
 
 namespace quarvesto::testing {
 namespace {
@@ -101,6 +104,7 @@ TEST_F(NotesCommand, ReadingCommandsWriteNothing) {
   for (const auto& args : std::vector<std::vector<std::string>>{{"notes", "count", "2024"},
                                                                 {"notes", "list", "2024"},
                                                                 {"notes", "search", "2024", "--Data", "x"},
+                                                                {"notes", "numbering", "2024"},
                                                                 {"verify"}}) {
     const auto r = cli(args);
     EXPECT_EQ(r.exitCode, 0) << r.err;
@@ -114,18 +118,21 @@ TEST_F(NotesCommand, ReadingCommandsWorkOnAReadOnlyArchive) {
   ReadOnly guard(folder / "2024.nsd");
   QUARVESTO_REQUIRE_READ_ONLY(guard);
   TempFolder elsewhere;
-  for (const auto& args :
-       std::vector<std::vector<std::string>>{{"notes", "count", "2024"},
-                                             {"notes", "show", "2024", "2"},
-                                             {"notes", "list", "2024"},
-                                             {"notes", "search", "2024", "--Dipendente", "rossi"},
-                                             {"notes", "export", "2024", "--out", (elsewhere / "uscita.xls").string()},
-                                             {"verify"}}) {
+  for (const auto& args : std::vector<std::vector<std::string>>{
+           {"notes", "count", "2024"},
+           {"notes", "show", "2024", "2"},
+           {"notes", "list", "2024"},
+           {"notes", "search", "2024", "--Dipendente", "rossi"},
+           {"notes", "export", "2024", "--out", (elsewhere / "uscita.xls").string()},
+           {"notes", "export", "2024", "--xlsx", "--out", (elsewhere / "u.xlsx").string()},
+           {"notes", "numbering", "2024"},
+           {"verify"}}) {
     const auto r = cli(args);
     EXPECT_EQ(r.exitCode, 0) << args[1] << ": " << r.err;
   }
   EXPECT_EQ(cli({"notes", "count", "2024"}).out, "2\n");
   EXPECT_TRUE(std::filesystem::exists(elsewhere / "uscita.xls"));
+  EXPECT_TRUE(std::filesystem::exists(elsewhere / "u.xlsx"));
   EXPECT_EQ(cli({"notes", "add", "2024"}, kTwoNotes).exitCode, 4);
 }
 
@@ -241,13 +248,17 @@ TEST_F(NotesCommand, AccessErrorsNameTheFolderOrTheOutputFile) {
   EXPECT_EQ(notAFolder.err,
             "quarvesto-cli: la cartella del programma non è una cartella: " + (folder / "file").string() + "\n");
 
-  const auto missing = (folder / "nessuna" / "uscita.xls").string();
-  const auto r = cli({"notes", "export", "2024", "--out", missing});
-  EXPECT_EQ(r.exitCode, 4);
-  EXPECT_EQ(r.err.rfind("quarvesto-cli: impossibile scrivere il file di esportazione " + missing + ": ", 0), 0u)
-      << r.err;
-  EXPECT_EQ(r.err.find("archivio"), std::string::npos) << r.err;
-  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+  for (const std::string file : {"uscita.xls", "uscita.xlsx"}) {
+    const auto missing = (folder / "nessuna" / file).string();
+    std::vector<std::string> args = {"notes", "export", "2024", "--out", missing};
+    if (file.ends_with(".xlsx")) args.push_back("--xlsx");
+    const auto r = cli(args);
+    EXPECT_EQ(r.exitCode, 4);
+    EXPECT_EQ(r.err.rfind("quarvesto-cli: impossibile scrivere il file di esportazione " + missing + ": ", 0), 0u)
+        << r.err;
+    EXPECT_EQ(r.err.find("archivio"), std::string::npos) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+  }
 }
 
 TEST_F(NotesCommand, ExportEqualsTheExpectedFile) {
@@ -263,6 +274,85 @@ TEST_F(NotesCommand, ExportEqualsTheExpectedFile) {
   EXPECT_EQ(readBytes(folder / "Note_Spese.xls"), readBytes(folder / "uscita.xls"));
 }
 
+// Read back with a real spreadsheet reader: titles, bold, widths, and every
+// cell the field's text, as text.
+TEST_F(NotesCommand, ExportXlsxReadsBackAsTheFields) {
+  const auto added = cli({"notes", "add", "2024"}, R"([
+    {"NumNota": "007", "Data": "05/03/2024", "DataPar": "04/03/2024", "DataRie": "06/03/2024",
+     "Ufficio": "Sede di Forlì", "Dipendente": "Rossi Mario", "TelCel": "0543 123456",
+     "Iban": "IT60X0542811101000000123456", "CodFisc": "RSSMRA85T10A562S", "Scopo": "Fiera € città",
+     "Destinazione": "Città di Castello", "Itinerario": "A<B & C", "Mezzi": "Treno", "Annotazioni": "perché sì",
+     "TotAllegati": "3", "Importo01": "99,00", "ImportoTot": "120,50"},
+    {"NumNota": "8", "Dipendente": "Bianchi", "Documenti01": "Biglietto"}])");
+  ASSERT_EQ(added.exitCode, 0) << added.err;
+  const std::vector<ExportRow> expected = {
+      {"007", "05/03/2024", "04/03/2024", "06/03/2024", "Sede di Forlì", "Rossi Mario", "0543 123456",
+       "IT60X0542811101000000123456", "RSSMRA85T10A562S", "Fiera € città", "Città di Castello", "A<B & C", "Treno",
+       "perché sì", "3", "120,50"},
+      {"8", "", "", "", "", "Bianchi"},
+  };
+  const auto out = folder / "uscita.xlsx";
+  const auto r = cli({"notes", "export", "2024", "--xlsx", "--out", out.string()});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(workbookDifferences(out, expected), "");
+
+  // By default beside the program, as Note_Spese.xlsx; an empty year gives
+  // ten empty rows and no archive.
+  ASSERT_EQ(cli({"notes", "export", "2025", "--xlsx"}).exitCode, 0);
+  EXPECT_EQ(workbookDifferences(folder / "Note_Spese.xlsx", std::vector<ExportRow>(10)), "");
+  EXPECT_FALSE(std::filesystem::exists(folder / "2025.nsd"));
+  EXPECT_FALSE(std::filesystem::exists(folder / "Note_Spese.xls"));
+}
+
+TEST_F(NotesCommand, NumberingReportsRepeatsGapsAndOddNumbers) {
+  const auto added = cli({"notes", "add", "2024"}, R"([
+    {"NumNota": "1"}, {"NumNota": "3"}, {"NumNota": "4"}, {"NumNota": "003"}, {"NumNota": "12 bis"},
+    {"NumNota": "10"}, {"NumNota": ""}, {"NumNota": "3"}, {"NumNota": "12"}])");
+  ASSERT_EQ(added.exitCode, 0) << added.err;
+  const auto r = cli({"notes", "numbering", "2024"});
+  EXPECT_EQ(r.exitCode, 1) << r.err;
+  EXPECT_EQ(r.out,
+            "9 schede, numeri da 1 a 12\n"
+            "ripetuto 3: schede 2, 4 (\"003\"), 8\n"
+            "mancante 2\n"
+            "mancanti da 5 a 9\n"
+            "mancante 11\n"
+            "non intero: scheda 5 \"12 bis\"\n"
+            "vuoto: scheda 7\n");
+
+  const auto json = nlohmann::json::parse(cli({"notes", "numbering", "2024", "--json"}).out);
+  EXPECT_EQ(json["schede"], 9);
+  EXPECT_EQ(json["ripetuti"][0]["schede"][1], (nlohmann::json{{"Posizione", 4}, {"NumNota", "003"}}));
+  EXPECT_EQ(json["mancanti"][1], (nlohmann::json{{"da", 5}, {"a", 9}}));
+  EXPECT_EQ(json["non_interi"][1], (nlohmann::json{{"Posizione", 7}, {"NumNota", ""}, {"tipo", "vuoto"}}));
+}
+
+TEST_F(NotesCommand, NumberingOfARegularOrMissingYearReportsNothing) {
+  ASSERT_EQ(cli({"notes", "add", "2024"}, R"([{"NumNota": "2"}, {"NumNota": "1"}, {"NumNota": "3"}])").exitCode, 0);
+  struct Case {
+    std::vector<std::string> args;
+    int exitCode;
+    std::string out;
+  };
+  const Case cases[] = {
+      {{"notes", "numbering", "2024"}, 0, "3 schede, numeri da 1 a 3\n"},
+      {{"notes", "numbering", "2023"}, 0, "0 schede\n"},
+      {{"notes", "numbering", "2024", "--json"},
+       0,
+       "{\n  \"schede\": 3,\n  \"minimo\": 1,\n  \"massimo\": 3,\n  \"ripetuti\": [],\n  \"mancanti\": [],\n"
+       "  \"non_interi\": []\n}\n"},
+      {{"notes", "numbering"}, 2, ""},
+      {{"notes", "numbering", "2024", "altro"}, 2, ""},
+  };
+  for (const auto& c : cases) {
+    const auto r = cli(c.args);
+    EXPECT_EQ(r.exitCode, c.exitCode) << c.args.back() << ": " << r.err;
+    EXPECT_EQ(r.out, c.out) << c.args.back();
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder / "2023.nsd"));
+}
+
 TEST_F(NotesCommand, HelpAtEveryLevel) {
   for (const auto& args : std::vector<std::vector<std::string>>{{"--help"},
                                                                 {"notes", "--help"},
@@ -276,6 +366,9 @@ TEST_F(NotesCommand, HelpAtEveryLevel) {
     EXPECT_EQ(r.out.rfind("uso: quarvesto-cli", 0), 0u) << r.out;
   }
   EXPECT_NE(runCli({"notes", "search", "--help"}).out.find("--Annotazioni"), std::string::npos);
+  EXPECT_NE(runCli({"notes", "export", "--help"}).out.find("--xlsx"), std::string::npos);
+  EXPECT_NE(runCli({"notes", "numbering", "--help"}).out.find("uso: quarvesto-cli notes numbering ANNO"),
+            std::string::npos);
 }
 
 template <class Record>

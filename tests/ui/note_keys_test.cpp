@@ -312,13 +312,29 @@ TEST_F(NoteKeysTest, ShortcutsBrowseFromEveryFieldButThoseThatSwallowThem) {
   EXPECT_TRUE(shown().empty());
 }
 
-TEST_F(NoteKeysTest, TheSearchKeyDoesNothingYet) {
+// Each window's key opens it from a text field, and Esc closes it again with
+// the note as it was.
+TEST_F(NoteKeysTest, TheToolbarWindowsOpenFromTheKeyboardAndEscClosesThem) {
+  const std::pair<QKeyCombination, const char*> kWindows[] = {
+      {Qt::CTRL | Qt::Key_F, "TfrmTrovaNote"},
+      {Qt::CTRL | Qt::Key_R, "TfrmRiepAperti"},
+      {Qt::CTRL | Qt::Key_E, "TfrmExpNote"},
+      {QKeyCombination(Qt::Key_F1), "TfrmGuida"},
+  };
   field("txtDipendente")->setText(QStringLiteral("Rossi Mario"));
-  field("txtDipendente")->setFocus();
   const auto texts = fieldTexts();
-  const QString opened = driveModal([&] { QTest::keyClick(focused(), Qt::Key_F, Qt::ControlModifier); },
-                                    [](QWidget* modal) { modal->close(); });
-  EXPECT_EQ(opened, "");
+  for (const auto& [keys, name] : kWindows) {
+    field("txtDipendente")->setFocus();
+    bool closed = false;
+    const QString opened = driveModal([&] { QTest::keyClick(focused(), keys.key(), keys.keyboardModifiers()); },
+                                      [&](QWidget* modal) {
+                                        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+                                        closed = !modal->isVisible();
+                                        if (!closed) modal->close();
+                                      });
+    EXPECT_EQ(opened, name);
+    EXPECT_TRUE(closed) << name;
+  }
   EXPECT_EQ(fieldTexts(), texts);
   EXPECT_TRUE(shown().empty());
 }

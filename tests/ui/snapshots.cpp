@@ -1,6 +1,7 @@
 // Saves a picture of each window of the program for a person to look at:
 //   ui_snapshots FOLDER
 #include <QApplication>
+#include <QPushButton>
 #include <QTest>
 
 #include "app/application.hpp"
@@ -9,8 +10,11 @@
 #include "core/archive_file.hpp"
 #include "core/password_store.hpp"
 #include "notes/date_dialog.hpp"
+#include "notes/export_window.hpp"
+#include "notes/note_search_window.hpp"
 #include "notes/note_window.hpp"
 #include "notes/numbering_dialog.hpp"
+#include "notes/open_notes_window.hpp"
 #include "support/temp_folder.hpp"
 #include "test_services.hpp"
 
@@ -93,6 +97,31 @@ int main(int argc, char** argv) {
     if (!QTest::qWaitForWindowExposed(dialog) || !dialog->grab().save(out + u'/' + QString::fromLatin1(file))) return 1;
     dialog->hide();
   }
+  // Two more notes, the last one not closed yet.
+  for (const auto& [number, employee] : {std::pair{"128", "Rossi Mario"}, std::pair{"129", "Esposito Anna"}}) {
+    note.NumNota = number;
+    note.Dipendente = employee;
+    if (note.NumNota == "129") note.DataRie.clear();
+    quarvesto::NoteArchive(archive).append(note);
+  }
+  // The search before and after "Cerca", and the notes not closed.
+  quarvesto::TfrmTrovaNote search(notes, services.services(), archive);
+  quarvesto::TfrmRiepAperti open(notes, services.services(), archive);
+  const auto shoot = [&](QWidget* dialog, const char* file) {
+    dialog->show();
+    return QTest::qWaitForWindowExposed(dialog) && dialog->grab().save(out + u'/' + QString::fromLatin1(file));
+  };
+  if (!shoot(&search, "shot-search.png")) return 1;
+  search.findChild<QPushButton*>("btnCerca")->click();
+  if (!shoot(&search, "shot-search-results.png") || !shoot(&open, "shot-open-notes.png")) return 1;
+  search.hide();
+  open.hide();
+  // The whole archive in the export window.
+  quarvesto::TfrmExpNote exporting(notes, folder, services.services(), archive);
+  exporting.show();
+  if (!QTest::qWaitForWindowExposed(&exporting) || !exporting.grab().save(out + QStringLiteral("/shot-export.png")))
+    return 1;
+  exporting.hide();
   quarvesto::TfrmInfo info(application.window(MainWindow::YearMenu));
   quarvesto::TfrmSplash credits(application.window(MainWindow::YearMenu));
   for (const auto& [dialog, file] :

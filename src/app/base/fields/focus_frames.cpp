@@ -41,15 +41,23 @@ void place(QWidget* frame, const QWidget* field) {
 FocusFrames::FocusFrames(QWidget* window, std::span<const char* const> fields) : QObject(window) {
   for (const char* name : fields) {
     auto* field = control(window, name);
-    auto* frame = new FocusFrame(field->parentWidget());
-    frame->setObjectName(frameName(field->objectName()));
-    frame->setAttribute(Qt::WA_TransparentForMouseEvents);
-    frame->hide();
-    place(frame, field);
-    frame->stackUnder(field);
-    frames_.insert(field, frame);
-    field->installEventFilter(this);
+    addFrame(field, frameName(field->objectName()));
   }
+}
+
+FocusFrames::FocusFrames(QWidget* window, std::span<const FramedField> fields) : QObject(window) {
+  for (const FramedField& row : fields) addFrame(control(window, row.field), QString::fromLatin1(row.frame));
+}
+
+void FocusFrames::addFrame(QWidget* field, const QString& name) {
+  auto* frame = new FocusFrame(field->parentWidget());
+  frame->setObjectName(name);
+  frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+  frame->hide();
+  place(frame, field);
+  frame->stackUnder(field);
+  frames_.insert(field, frame);
+  field->installEventFilter(this);
 }
 
 bool FocusFrames::eventFilter(QObject* watched, QEvent* event) {

@@ -12,15 +12,24 @@ namespace quarvesto::ui {
 // named "eff" + the field's name without "txt" (txtPassword -> effPassword),
 // 4 pixels larger on every side, yellow with a yellow-to-white outline, shown
 // while the field has the focus.
+// A field and the name of its frame, for windows whose frames are named otherwise.
+struct FramedField {
+  const char* field;
+  const char* frame;
+};
+
 class FocusFrames : public QObject {
   Q_OBJECT
  public:
   FocusFrames(QWidget* window, std::span<const char* const> fields);
+  FocusFrames(QWidget* window, std::span<const FramedField> fields);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void addFrame(QWidget* field, const QString& frameName);
+
   QHash<QObject*, QWidget*> frames_;
 };
 

@@ -1,0 +1,71 @@
+#include "notes/open_notes_window.hpp"
+
+#include <QLineEdit>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+#include "app/base/access_failure.hpp"
+#include "app/base/widgets/line_list_page.hpp"
+#include "app/base/widgets/window_look.hpp"
+#include "core/archive_file.hpp"
+#include "core/io_error.hpp"
+#include "core/list_line.hpp"
+#include "core/record_filter.hpp"
+#include "notes/note_messages.hpp"
+
+namespace quarvesto {
+
+namespace {
+
+const ui::LineListLook kList{
+    .title = QStringLiteral("Riepilogo Note Spese non ancora chiuse"),
+    .instruction = QStringLiteral("Fare doppio clic sulla voce in elenco per richiamare la scheda"),
+    .findHelpName = "icoIstruzioni01",
+    .countLine = false,
+};
+
+constexpr QSize kSize{1000, 620};
+
+}  // namespace
+
+TfrmRiepAperti::TfrmRiepAperti(QWidget* owner, const ui::UiServices& services, std::filesystem::path archive)
+    : QDialog(owner, ui::kTitleOnlyDialog),
+      services_(services),
+      archive_(std::move(archive)),
+      panContainer_(new ui::LineListPage(services, kList)) {
+  setObjectName("TfrmRiepAperti");
+  setWindowTitle(QStringLiteral(" Riepilogo Note Spese non ancora chiuse"));
+  ui::paintGradientBackground(this);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(16, 16, 16, 16);
+  layout->addWidget(panContainer_);
+  setFixedSize(kSize);
+
+  connect(panContainer_, &ui::LineListPage::chosen, this, [this](std::optional<std::size_t> position) {
+    chosen_ = position;
+    accept();
+  });
+  connect(panContainer_, &ui::LineListPage::closeRequested, this, &QDialog::reject);
+}
+
+void TfrmRiepAperti::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!event->spontaneous()) fill();
+}
+
+void TfrmRiepAperti::fill() {
+  ui::ListLines open;
+  try {
+    NoteArchive(archive_).forEachWhere(OpenNotes{}, noteListLineFields(), [&](std::size_t n, const TSchedaNota& note) {
+      open.add(noteListLine(note), n);
+    });
+  } catch (const IoError& failure) {
+    // The lines read before the failure are shown all the same.
+    ui::showAccessFailure(services_.messages, this, ui::MessageKind::Plain, QString::fromUtf8(note_messages::kAccess),
+                          failure);
+  }
+  panContainer_->showLines(std::move(open));
+  panContainer_->findField()->setFocus();
+}
+
+}  // namespace quarvesto
