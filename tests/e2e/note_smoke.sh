@@ -3,8 +3,11 @@
 # openbox and is driven by keyboard and mouse through xdotool. It logs in, opens
 # this year's expense notes, types an amount into a field reached with the mouse,
 # has Save refused for the missing employee while the amount is still being
-# typed, completes the note, saves it, leaves, quits, and then asks quarvesto-cli
-# how the amount was stored: normalised, "5,50".
+# typed, completes the note, saves it, and asks quarvesto-cli how the amount was
+# stored: normalised, "5,50". Then, with two more notes added by quarvesto-cli,
+# it searches them with Ctrl+F, opens the second line with Enter, adds a letter
+# to its tax code and saves it over that very note; exports the archive from the
+# export window and compares the file with quarvesto-cli's export; and quits.
 #
 # usage: note_smoke.sh PROGRAM_FOLDER QUARVESTO_CLI
 set -euo pipefail
@@ -16,7 +19,7 @@ fi
 
 # The whole session is bounded; timeout ends this script and everything it started.
 if [ -z "${NOTE_SMOKE_BOUNDED:-}" ]; then
-  NOTE_SMOKE_BOUNDED=1 exec timeout --kill-after=5 90 "$0" "$@"
+  NOTE_SMOKE_BOUNDED=1 exec timeout --kill-after=5 150 "$0" "$@"
 fi
 
 program_source=$1
@@ -33,6 +36,11 @@ readonly LAUNCHER_NOTES_BUTTON=(877 576) # "GESTIONE NOTE SPESE"
 readonly LAUNCHER_EXIT=(1324 717)        # imgEsci, bottom right
 readonly NOTE_SAVE=(87 35)               # cmdSalva, second picture of the toolbar
 readonly NOTE_EXIT=(1323 35)             # cmdEsci, top right
+readonly NOTE_TAX_CODE=(1200 205)        # txtCodFisc
+# In the dialogs' own areas, which have a fixed size.
+readonly SEARCH_FIND=(785 626)           # btnCerca of the search window
+readonly SEARCH_SECOND_LINE=(300 86)     # the second line of the results
+readonly EXPORT_XLS=(755 44)             # cmdEsporta of the export window
 # The background of the note field that has the focus, and nothing else in the window.
 readonly FOCUS_COLOUR='#FFFF00'
 # How long a window may take to appear, to get the keyboard or to go away.
@@ -105,6 +113,7 @@ wait_window() {
 }
 
 no_window() { ! xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
+window_gone() { ! xdotool search --onlyvisible --name '.' 2>/dev/null | grep -qx "$1"; }
 is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 program_ended() { ! kill -0 "$program_pid" 2>/dev/null; }
 display_ready() { [ -s "$work/display" ]; }
@@ -140,6 +149,12 @@ focus_settled() {
   local previous=$box
   box=$(focus_box "$1") || box=""
   [ "${box%% *}" != "-1" ] && [ "$box" != "${2:-}" ] && [ "$box" = "$previous" ]
+}
+
+# Whether the search window shows its results: the list is white where the
+# criteria page has its gradient.
+list_shown() {
+  [ "$(import -window "$1" png:- 2>/dev/null | convert png:- -crop 1x1+300+300 -format '%[hex:p{0,0}]' info: 2>/dev/null)" = FFFFFF ]
 }
 
 # Clicks WINDOW at X Y of its own area.
@@ -236,7 +251,81 @@ xdotool type --delay 10 'rssmra80a01h501u'
 xdotool key ctrl+s
 answer_box Informazione "$notes"
 
-begin "4. leaving to the launcher and quitting"
+begin "4. the amount as stored, read with quarvesto-cli"
+note=$("$cli" --folder "$work/Quarvesto" notes show "$year" 1)
+if ! grep -qx 'Importo01: 5,50' <<<"$note"; then
+  say "expected 'Importo01: 5,50'; the amounts stored: $(grep '^Importo0[1-6]: .' <<<"$note" | paste -sd ' ')"
+  exit 1
+fi
+
+begin "5a. two more notes for Verdi, added by quarvesto-cli while the program runs"
+cat >"$work/verdi.json" <<EOF
+[{"NumNota": "2", "Data": "02/03/$year", "Ufficio": "Ufficio prove", "Dipendente": "Verdi Anna",
+  "TelCel": "3330000002", "Iban": "IT60X0542811101000000123456", "CodFisc": "VRDNNA80A41H501"},
+ {"NumNota": "3", "Data": "03/03/$year", "Ufficio": "Ufficio prove", "Dipendente": "Verdi Luca",
+  "TelCel": "3330000003", "Iban": "IT60X0542811101000000123456", "CodFisc": "VRDLCU80A01H501"}]
+EOF
+"$cli" --folder "$work/Quarvesto" notes add "$year" "$work/verdi.json" >/dev/null
+
+begin "5b. Ctrl+F, 'verdi' as employee, 'Cerca' clicked"
+xdotool key ctrl+f
+search=$(wait_window '^ Trova Note Spese in archivio$')
+focus_window "$search"
+# From the note number, Enter walks to the employee.
+xdotool key Return Return Return Return
+xdotool type --delay 10 'verdi'
+click_at "$search" "${SEARCH_FIND[@]}"
+
+begin "5c. the second line clicked and opened with Enter"
+wait_until list_shown "$search"
+click_at "$search" "${SEARCH_SECOND_LINE[@]}"
+xdotool key Return
+wait_until no_window '^ Trova Note Spese in archivio$'
+focus_window "$notes"
+
+begin "5d. a letter added to the tax code of the note shown, saved with Ctrl+S"
+click_at "$notes" "${NOTE_TAX_CODE[@]}"
+xdotool key End
+xdotool type --delay 10 'z'
+xdotool key ctrl+s
+answer_box Informazione "$notes"
+second=$("$cli" --folder "$work/Quarvesto" notes show "$year" 2)
+third=$("$cli" --folder "$work/Quarvesto" notes show "$year" 3)
+if ! grep -qx 'CodFisc: VRDLCU80A01H501Z' <<<"$third" || ! grep -qx 'CodFisc: VRDNNA80A41H501' <<<"$second"; then
+  say "expected note 3 saved with VRDLCU80A01H501Z and note 2 untouched; stored: $(grep -h '^CodFisc' <<<"$second$third" | paste -sd ' ')"
+  exit 1
+fi
+if [ "$("$cli" --folder "$work/Quarvesto" notes count "$year")" != 3 ]; then
+  say "the save appended a note instead of updating the one opened"
+  exit 1
+fi
+
+begin "6. Ctrl+E, the spreadsheet picture clicked, Yes to export, No to opening"
+xdotool key ctrl+e
+exporting=$(wait_window '^ Esporta archivio Note Spese in Microsoft Excel$')
+focus_window "$exporting"
+click_at "$exporting" "${EXPORT_XLS[@]}"
+# Two questions with the same caption, one after the other: Enter answers the
+# first Yes, Esc the second No.
+first=$(wait_window '^Conferma$')
+focus_window "$first"
+xdotool key Return
+wait_until window_gone "$first"
+second=$(wait_window '^Conferma$')
+focus_window "$second"
+xdotool key Escape
+wait_until no_window '^Conferma$'
+focus_window "$exporting"
+xdotool key Escape
+wait_until no_window '^ Esporta archivio Note Spese in Microsoft Excel$'
+focus_window "$notes"
+"$cli" --folder "$work/Quarvesto" notes export "$year" --out "$work/expected.xls"
+if ! cmp "$work/Quarvesto/Note_Spese.xls" "$work/expected.xls"; then
+  say "Note_Spese.xls differs from quarvesto-cli notes export"
+  exit 1
+fi
+
+begin "7. leaving to the launcher and quitting"
 click_at "$notes" "${NOTE_EXIT[@]}"
 launcher=$(wait_window '^ Quarvesto$')
 focus_window "$launcher"
@@ -244,11 +333,4 @@ click_at "$launcher" "${LAUNCHER_EXIT[@]}"
 wait_until program_ended
 wait "$program_pid"
 program_pid=""
-
-begin "5. reading the stored note with quarvesto-cli"
-note=$("$cli" --folder "$work/Quarvesto" notes show "$year" 1)
-if ! grep -qx 'Importo01: 5,50' <<<"$note"; then
-  say "expected 'Importo01: 5,50'; the amounts stored: $(grep '^Importo0[1-6]: .' <<<"$note" | paste -sd ' ')"
-  exit 1
-fi
 say "passed"
