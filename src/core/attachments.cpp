@@ -1,8 +1,47 @@
 #include "attachments.hpp"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+
+#include "file_write.hpp"
+#include "io_error.hpp"
 #include "text.hpp"
 
 namespace quarvesto {
+
+namespace {
+
+using CopyBuffer = std::array<char, 64 * 1024>;
+
+// Closes the source whatever happens to the copy.
+class ReadOnlyFile {
+ public:
+  explicit ReadOnlyFile(const std::filesystem::path& path)
+      : path_(path), fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+    if (fd_ < 0) throw IoError("impossibile leggere il file", path_, errno);
+  }
+  ~ReadOnlyFile() { ::close(fd_); }
+  ReadOnlyFile(const ReadOnlyFile&) = delete;
+  ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
+
+  // The next piece of the file; empty at its end.
+  std::string_view read(CopyBuffer& buffer) {
+    for (;;) {
+      const ssize_t n = ::read(fd_, buffer.data(), buffer.size());
+      if (n >= 0) return {buffer.data(), static_cast<std::size_t>(n)};
+      if (errno != EINTR) throw IoError("impossibile leggere il file", path_, errno);
+    }
+  }
+
+ private:
+  std::filesystem::path path_;
+  int fd_;
+};
+
+}  // namespace
 
 std::optional<std::filesystem::path> attachmentPath(const ProgramFolder& folder, std::string_view slotName) {
   const std::string name = text::trim(slotName);
@@ -11,6 +50,20 @@ std::optional<std::filesystem::path> attachmentPath(const ProgramFolder& folder,
       !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string::npos;
   if (!staysInside) return std::nullopt;
   return folder.attachmentsFolder() / name;
+}
+
+void copyAttachment(const ProgramFolder& folder, const std::filesystem::path& source, std::string_view name) {
+  const std::optional<std::filesystem::path> destination = attachmentPath(folder, name);
+  if (!destination) throw IoError("nome di file allegato non valido", std::filesystem::path(std::string(name)));
+  std::error_code error;
+  std::filesystem::create_directories(folder.attachmentsFolder(), error);
+  if (error) throw IoError("impossibile creare la cartella", folder.attachmentsFolder(), error.value());
+
+  ReadOnlyFile input(source);
+  FileReplacement output(*destination);
+  CopyBuffer buffer;
+  for (std::string_view piece = input.read(buffer); !piece.empty(); piece = input.read(buffer)) output.write(piece);
+  output.commit();
 }
 
 }  // namespace quarvesto

@@ -21,4 +21,10 @@ inline constexpr std::array<std::string TSchedaDipendente::*, 3> kAttachmentSlot
 // empty has no file: nullopt.
 std::optional<std::filesystem::path> attachmentPath(const ProgramFolder& folder, std::string_view slotName);
 
+// Copies `source` into Documenti_Allegati under `name` (creating the folder
+// when it is missing), replacing a file of that name whole or not at all: on a
+// failure the file already there is left as it was. Raises IoError, also for a
+// name attachmentPath() refuses.
+void copyAttachment(const ProgramFolder& folder, const std::filesystem::path& source, std::string_view name);
+
 }  // namespace quarvesto

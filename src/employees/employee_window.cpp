@@ -1,34 +1,352 @@
 #include "employees/employee_window.hpp"
 
 #include <QCloseEvent>
-#include <QHBoxLayout>
-#include <QVBoxLayout>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <tuple>
+#include <utility>
 
+#include "app/base/access_failure.hpp"
+#include "app/base/button_shortcuts.hpp"
+#include "app/base/fields/controls.hpp"
+#include "app/base/fields/digits_only.hpp"
+#include "app/base/fields/enter_order.hpp"
+#include "app/base/fields/field_colours.hpp"
+#include "app/base/fields/status_hints.hpp"
+#include "app/base/open_url.hpp"
+#include "app/base/qt_text.hpp"
 #include "app/base/widgets/picture.hpp"
+#include "app/base/widgets/window_look.hpp"
+#include "app/help/help.hpp"
+#include "employees/attachments_dialog.hpp"
+#include "employees/employee_fields.hpp"
+#include "employees/employee_messages.hpp"
+#include "employees/employee_print_dialogs.hpp"
+#include "employees/employee_record.hpp"
+#include "employees/employee_search_window.hpp"
+#include "employees/photo_store.hpp"
+#include "employees/typing_folds.hpp"
+#include "employees/zoom_window.hpp"
 
 namespace quarvesto {
 
-TfrmDipendenti::TfrmDipendenti(const ProgramFolder& folder, const ui::UiServices& services, ui::Navigator& navigator)
-    : folder_(folder), services_(services), navigator_(navigator) {
-  setObjectName("TfrmDipendenti");
-  setWindowTitle(QStringLiteral(" Quarvesto - Archivio Dipendenti"));
-  auto* cmdEsci = new ui::Picture("cmdEsci", QStringLiteral(":/pictures/esci.svg"), QSize(48, 48));
-  cmdEsci->makeClickable();
-  connect(cmdEsci, &ui::Picture::clicked, this, &QWidget::close);
+namespace {
 
-  auto* toolbar = new QHBoxLayout;
-  toolbar->addStretch();
-  toolbar->addWidget(cmdEsci);
-  auto* layout = new QVBoxLayout(this);
-  layout->addLayout(toolbar);
-  layout->addStretch();
-  resize(1024, 700);
+// The word by which the search and the attachments know the employee window.
+const QString kCallerTag = QStringLiteral("dipendenti");
+const QString kLoadCaption = QStringLiteral("Selezionare un file di immagine in formato Jpeg o Bitmap.");
+// Qt reads the patterns from the last parentheses, blank-separated.
+const QString kLoadFilter = QStringLiteral("Immagine JPEG (*.jpg *.jpeg);;Immagine Bitmap (*.bmp)");
+const QString kSaveCaption = QStringLiteral("Selezionare la cartella in cui si desidera salvare il file Jpeg.");
+const QString kSaveFilter = QStringLiteral("File Jpeg (*.jpg)");
+const QString kProposedName = QStringLiteral("Foto.jpg");
+
+// The buttons of windows that the program does not have yet.
+constexpr const char* kNotYetAvailable[] = {"btnWebcam", "cmdSlideshow", "btnCodFisc", "btnPartitaIva", "btnIban"};
+
+constexpr ButtonShortcut kShortcuts[] = {
+    {"cmdNuovo", Qt::CTRL | Qt::Key_N},
+    {"cmdDuplica", Qt::CTRL | Qt::Key_D},
+    {"cmdSalva", Qt::CTRL | Qt::Key_S},
+    {"cmdTrova", Qt::CTRL | Qt::Key_F},
+    {"cmdStampa", Qt::CTRL | Qt::Key_P},
+    {"cmdAnteprima", Qt::CTRL | Qt::SHIFT | Qt::Key_P},
+    {"cmdIndietro", QKeyCombination(Qt::Key_PageUp)},
+    {"cmdAvanti", QKeyCombination(Qt::Key_PageDown)},
+    {"cmdPrimo", Qt::CTRL | Qt::Key_Home},
+    {"cmdUltimo", Qt::CTRL | Qt::Key_End},
+    {"cmdGuida", QKeyCombination(Qt::Key_F1)},
+};
+
+QString message(const char* text) {
+  return QString::fromUtf8(text);
 }
 
-// cmdEsci or the close box: back to the launcher.
+}  // namespace
+
+TfrmDipendenti::TfrmDipendenti(const ProgramFolder& folder, const ui::UiServices& services, ui::Navigator& navigator)
+    : folder_(folder),
+      services_(services),
+      navigator_(navigator),
+      controls_(employee_form::build(this)),
+      photo_(controls_.imgFoto, controls_.imgBianco, folder) {
+  setObjectName("TfrmDipendenti");
+  setWindowTitle(QStringLiteral(" Quarvesto - Archivio Dipendenti"));
+  ui::openMaximised(this);
+
+  const std::span<const employee_fields::Row> fields = employee_fields::kFields;
+  new ui::FieldColours(this, ui::colourTable(fields));
+  // Before the field filters, which run first: the digits-only fields swallow the window's keys too.
+  new ButtonShortcuts(this, kShortcuts);
+  new ui::EnterOrder(this, ui::enterSteps(fields));
+  new ui::DigitsOnly(this, ui::namesWith(fields, ui::kDigitsOnly));
+  new ui::StatusHints(this, controls_.panInfo, employee_form::kHints, employee_form::kStatusBand);
+  for (const char* name : ui::namesWith(fields, ui::kUpperCase)) foldWhileTyping(field(name), true);
+  for (const char* name : ui::namesWith(fields, ui::kTrimmed)) foldWhileTyping(field(name), false);
+
+  using Click = void (TfrmDipendenti::*)();
+  const std::pair<const char*, Click> kClicks[] = {
+      {"cmdNuovo", &TfrmDipendenti::cmdNuovoClick},
+      {"cmdDuplica", &TfrmDipendenti::cmdDuplicaClick},
+      {"cmdSalva", &TfrmDipendenti::cmdSalvaClick},
+      {"cmdTrova", &TfrmDipendenti::cmdTrovaClick},
+      {"cmdFile", &TfrmDipendenti::cmdFileClick},
+      {"cmdAnteprima", &TfrmDipendenti::cmdAnteprimaClick},
+      {"cmdStampa", &TfrmDipendenti::cmdStampaClick},
+      {"cmdPrimo", &TfrmDipendenti::cmdPrimoClick},
+      {"cmdIndietro", &TfrmDipendenti::cmdIndietroClick},
+      {"cmdAvanti", &TfrmDipendenti::cmdAvantiClick},
+      {"cmdUltimo", &TfrmDipendenti::cmdUltimoClick},
+      {"cmdGuida", &TfrmDipendenti::cmdGuidaClick},
+      {"btnCaricaFoto", &TfrmDipendenti::btnCaricaFotoClick},
+      {"btnSalvaFoto", &TfrmDipendenti::btnSalvaFotoClick},
+      {"btnCancFoto", &TfrmDipendenti::btnCancFotoClick},
+      {"btnZoomFoto", &TfrmDipendenti::btnZoomFotoClick},
+      {"btnEmail", &TfrmDipendenti::btnEmailClick},
+  };
+  for (const auto& [name, click] : kClicks)
+    connect(ui::control<ui::Picture>(this, name), &ui::Picture::clicked, this, click);
+  connect(ui::control<ui::Picture>(this, "cmdEsci"), &ui::Picture::clicked, this, &QWidget::close);
+  for (const char* name : kNotYetAvailable) ui::control(this, name)->setEnabled(false);
+}
+
+QLineEdit* TfrmDipendenti::field(const char* name) {
+  return ui::control<QLineEdit>(this, name);
+}
+
+QLabel* TfrmDipendenti::label(const char* name) {
+  return ui::control<QLabel>(this, name);
+}
+
+reports::FieldTexts TfrmDipendenti::fieldTexts() {
+  reports::FieldTexts texts;
+  for (const employee_fields::Row& row : employee_fields::kFields)
+    texts.insert(QString::fromLatin1(row.name), field(row.name)->text());
+  return texts;
+}
+
+EmployeeArchive TfrmDipendenti::archive() const {
+  return EmployeeArchive(folder_.employeeArchive());
+}
+
+void TfrmDipendenti::setPosition(std::size_t n) {
+  position_ = n;
+  controls_.lblPosizione->setText(n == 0 ? QString() : QString::number(n));
+}
+
+void TfrmDipendenti::showAccessFailure(const std::exception& failure) {
+  ui::showAccessFailure(services_.messages, this, ui::MessageKind::Error, message(employee_messages::kAccess), failure);
+}
+
+// The picture stays in the photo box: it may be the only copy there is.
+void TfrmDipendenti::warnPhotoNotWritten(const std::filesystem::path& file, const IoError& failure) {
+  ui::logFailure(this, failure);
+  services_.messages.warning(
+      this, message(employee_messages::kPhotoNotWritten).arg(QDir::toNativeSeparators(ui::fromPath(file))));
+}
+
+void TfrmDipendenti::clear() {
+  for (const employee_fields::Row& row : employee_fields::kFields) field(row.name)->clear();
+  for (const auto& [name, member] : employee_fields::kAttachmentLabels) label(name)->clear();
+  photo_.showPlaceholder();
+  setPosition(0);
+  field("txtDipendente")->setFocus();
+}
+
+void TfrmDipendenti::showRecord(std::size_t n) {
+  const TSchedaDipendente sheet = archive().read(n);
+  employee_record::toFields(this, sheet);
+  setPosition(n);
+  photo_.showStored(n);
+}
+
+// Every showing starts on a new sheet.
+void TfrmDipendenti::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (!event->spontaneous()) clear();
+}
+
+// cmdEsci or the close box: back to the launcher, the sheet on screen dropped.
 void TfrmDipendenti::closeEvent(QCloseEvent* event) {
   event->ignore();
   navigator_.show(ui::MainWindow::Launcher);
+}
+
+void TfrmDipendenti::cmdNuovoClick() {
+  clear();
+}
+
+void TfrmDipendenti::cmdDuplicaClick() {
+  if (position_ == 0) {
+    services_.messages.warning(this, message(employee_messages::kDuplicateNew));
+    return;
+  }
+  for (const auto& [name, member] : employee_fields::kAttachmentLabels) label(name)->clear();
+  setPosition(0);
+  photo_.showPlaceholder();
+  field("txtDipendente")->setFocus();
+  services_.messages.information(this, message(employee_messages::kDuplicated));
+}
+
+void TfrmDipendenti::cmdSalvaClick() {
+  for (const employee_fields::Row& row : employee_fields::kFields) {
+    QLineEdit* mandatory = field(row.name);
+    if (!row.mandatory || !ui::trimmed(mandatory->text()).isEmpty()) continue;
+    services_.messages.warning(this, message(row.mandatory));
+    mandatory->setFocus();
+    return;
+  }
+  const TSchedaDipendente sheet = employee_record::fromFields(this);
+  const std::size_t stored = position_;
+  std::size_t written = 0;
+  try {
+    const EmployeeArchive employees = archive();
+    if (stored != 0) {
+      employees.write(stored, sheet);
+      written = stored;
+    } else {
+      written = employees.append(sheet);
+    }
+  } catch (const IoError& failure) {
+    showAccessFailure(failure);
+    return;
+  }
+  setPosition(written);
+  try {
+    photo_.store(written);
+  } catch (const IoError& failure) {
+    warnPhotoNotWritten(folder_.photoFile(written), failure);
+  }
+  services_.messages.information(this,
+                                 message(stored != 0 ? employee_messages::kUpdated : employee_messages::kInserted));
+}
+
+void TfrmDipendenti::cmdTrovaClick() {
+  TfrmTrovaDipendenti dialog(this, services_, folder_.employeeArchive());
+  dialog.writeTag(kCallerTag);
+  dialog.exec();
+  const std::optional<std::size_t> chosen = dialog.chosenRecord();
+  if (!chosen) return;
+  // When the chosen sheet cannot be read the window stays as it was.
+  try {
+    showRecord(*chosen);
+  } catch (const IoError& failure) {
+    ui::logFailure(this, failure);
+  }
+}
+
+void TfrmDipendenti::cmdFileClick() {
+  // The record's order: the three file names, then the three descriptions.
+  constexpr auto& kLabels = employee_fields::kAttachmentLabels;
+  static_assert(std::size(kLabels) == 2 * std::tuple_size_v<AttachmentSlots>);
+  TfrmAllegaCartella dialog(this, folder_, services_);
+  dialog.writeTag(kCallerTag);
+  AttachmentSlots attachments;
+  for (std::size_t k = 0; k < attachments.size(); ++k) {
+    attachments[k] = {ui::trimmed(label(kLabels[k].first)->text()),
+                      ui::trimmed(label(kLabels[k + attachments.size()].first)->text())};
+  }
+  dialog.setSlots(attachments);
+  dialog.exec();
+  const std::optional<AttachmentSlots> taken = dialog.result();
+  if (!taken) return;
+  for (std::size_t k = 0; k < taken->size(); ++k) {
+    label(kLabels[k].first)->setText((*taken)[k].file);
+    label(kLabels[k + taken->size()].first)->setText((*taken)[k].description);
+  }
+}
+
+void TfrmDipendenti::cmdAnteprimaClick() {
+  TfrmAnteprimaDipendenti dialog(this, services_, fieldTexts(), photo_.picture());
+  dialog.exec();
+}
+
+void TfrmDipendenti::cmdStampaClick() {
+  TfrmStampaDipendenti dialog(this, services_, fieldTexts(), photo_.picture());
+  dialog.exec();
+}
+
+void TfrmDipendenti::browse(note_browsing::Button button) {
+  using Kind = note_browsing::Step::Kind;
+  // Previous on the first sheet does nothing, whatever the archive holds now.
+  if (button == note_browsing::Button::Previous && position_ == 1) return;
+  try {
+    const note_browsing::Step step = note_browsing::step(button, archive().count(), position_);
+    if (step.kind == Kind::Show) showRecord(step.record);
+    if (step.kind != Kind::EmptyArchive) return;
+  } catch (const IoError& failure) {
+    showAccessFailure(failure);
+    return;
+  }
+  if (button == note_browsing::Button::Next) setPosition(0);
+  services_.messages.information(this, message(employee_messages::kEmptyArchive));
+}
+
+void TfrmDipendenti::cmdPrimoClick() {
+  browse(note_browsing::Button::First);
+}
+
+void TfrmDipendenti::cmdIndietroClick() {
+  browse(note_browsing::Button::Previous);
+}
+
+void TfrmDipendenti::cmdAvantiClick() {
+  browse(note_browsing::Button::Next);
+}
+
+void TfrmDipendenti::cmdUltimoClick() {
+  browse(note_browsing::Button::Last);
+}
+
+void TfrmDipendenti::cmdGuidaClick() {
+  showHelp(this, folder_, services_, HelpTopic::Employees);
+}
+
+void TfrmDipendenti::btnCaricaFotoClick() {
+  const QString chosen = services_.files.openFile(this, kLoadCaption, QString(), kLoadFilter);
+  if (chosen.isEmpty()) return;
+  const QImage picture = photo_store::readPicture(ui::toPath(chosen));
+  if (picture.isNull()) {
+    photo_.showPlaceholder();
+  } else {
+    photo_.showPicture(picture);
+  }
+}
+
+void TfrmDipendenti::btnSalvaFotoClick() {
+  QString chosen = services_.files.saveFile(this, kSaveCaption, QDir::home().filePath(kProposedName), kSaveFilter);
+  if (chosen.isEmpty()) return;
+  // The chooser asked about the name as typed; the name it becomes is asked about here.
+  if (QFileInfo(chosen).suffix().isEmpty()) {
+    chosen += QStringLiteral(".jpg");
+    if (QFileInfo::exists(chosen) &&
+        !services_.messages.question(this, message(employee_messages::kOverwritePhoto).arg(chosen)))
+      return;
+  }
+  const std::filesystem::path file = ui::toPath(chosen);
+  try {
+    photo_store::writeJpeg(file, photo_.picture());
+  } catch (const IoError& failure) {
+    warnPhotoNotWritten(file, failure);
+  }
+}
+
+void TfrmDipendenti::btnCancFotoClick() {
+  photo_.showPlaceholder();
+}
+
+void TfrmDipendenti::btnZoomFotoClick() {
+  TfrmZoom zoom(this, photo_.picture());
+  zoom.exec();
+}
+
+void TfrmDipendenti::btnEmailClick() {
+  TMisc::Open(services_.shell, QStringLiteral("\"mailto:%1\"").arg(ui::trimmed(field("txtEmail")->text())));
 }
 
 }  // namespace quarvesto

@@ -6,9 +6,12 @@
 #include <QPushButton>
 #include <algorithm>
 #include <array>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "app/base/access_failure.hpp"
+#include "app/base/button_shortcuts.hpp"
 #include "app/base/fields/controls.hpp"
 #include "app/base/fields/digits_only.hpp"
 #include "app/base/fields/enter_order.hpp"
@@ -23,8 +26,9 @@
 #include "core/io_error.hpp"
 #include "core/numbering.hpp"
 #include "core/settings.hpp"
+#include "core/text.hpp"
+#include "employees/employee_search_window.hpp"
 #include "notes/amount_keys.hpp"
-#include "notes/button_shortcuts.hpp"
 #include "notes/date_dialog.hpp"
 #include "notes/export_window.hpp"
 #include "notes/note_fields.hpp"
@@ -45,7 +49,15 @@ const QString kSearchTag = QStringLiteral("notespese");
 const QString kNumberingCaption = QStringLiteral(" Impostazione inizio numerazione Note Spese");
 
 // The buttons of windows that the program does not have yet.
-constexpr const char* kNotYetAvailable[] = {"btnDipendente", "btnIban", "btnCodFisc"};
+constexpr const char* kNotYetAvailable[] = {"btnIban", "btnCodFisc"};
+
+// What the note takes of a chosen employee.
+constexpr std::pair<const char*, std::string TSchedaDipendente::*> kImportedFromEmployee[] = {
+    {"txtDipendente", &TSchedaDipendente::Dipendente},
+    {"txtTelCel", &TSchedaDipendente::Cel},
+    {"txtIban", &TSchedaDipendente::Iban},
+    {"txtCodFisc", &TSchedaDipendente::CodFisc},
+};
 
 constexpr ButtonShortcut kShortcuts[] = {
     {"cmdNuovo", Qt::CTRL | Qt::Key_N},
@@ -116,7 +128,7 @@ TfrmNoteSpese::TfrmNoteSpese(const ProgramFolder& folder, const ui::UiServices& 
       {"cmdStampa", &TfrmNoteSpese::cmdStampaClick},     {"cmdPrimo", &TfrmNoteSpese::cmdPrimoClick},
       {"cmdIndietro", &TfrmNoteSpese::cmdIndietroClick}, {"cmdAvanti", &TfrmNoteSpese::cmdAvantiClick},
       {"cmdUltimo", &TfrmNoteSpese::cmdUltimoClick},     {"cmdNumerazione", &TfrmNoteSpese::cmdNumerazioneClick},
-      {"cmdGuida", &TfrmNoteSpese::cmdGuidaClick},
+      {"cmdGuida", &TfrmNoteSpese::cmdGuidaClick},       {"btnDipendente", &TfrmNoteSpese::btnDipendenteClick},
   };
   for (const auto& [name, click] : kClicks)
     connect(ui::control<ui::Picture>(this, name), &ui::Picture::clicked, this, click);
@@ -328,6 +340,28 @@ void TfrmNoteSpese::cmdNumerazioneClick() {
 
 void TfrmNoteSpese::cmdGuidaClick() {
   showHelp(this, folder_, services_, HelpTopic::ExpenseNotes);
+}
+
+void TfrmNoteSpese::btnDipendenteClick() {
+  TfrmTrovaDipendenti dialog(this, services_, folder_.employeeArchive());
+  dialog.writeTag(kSearchTag);
+  dialog.exec();
+  importEmployee(dialog.chosenRecord());
+}
+
+// The chosen employee's name, mobile, IBAN and tax code go into the note and
+// nothing else changes; when the employee cannot be read the note stays as it was.
+void TfrmNoteSpese::importEmployee(std::optional<std::size_t> record) {
+  if (!record) return;
+  TSchedaDipendente employee;
+  try {
+    employee = EmployeeArchive(folder_.employeeArchive()).read(*record);
+  } catch (const IoError& failure) {
+    ui::logFailure(this, failure);
+    return;
+  }
+  for (const auto& [name, member] : kImportedFromEmployee)
+    field(name)->setText(ui::fromUtf8(text::trim(employee.*member)));
 }
 
 void TfrmNoteSpese::btnCalcolaImportiClick() {

@@ -60,6 +60,7 @@ class TfrmNoteSpese : public QWidget {
   void cmdUltimoClick();
   void cmdNumerazioneClick();
   void cmdGuidaClick();
+  void btnDipendenteClick();
   void btnCalcolaImportiClick();
   void fieldExit(QLineEdit* left);
   void dateKeyDown(QLineEdit* dateField);
@@ -70,6 +71,7 @@ class TfrmNoteSpese : public QWidget {
   void normaliseAmounts();
   void browse(note_browsing::Button button);
   void showChosen(std::optional<std::size_t> record);
+  void importEmployee(std::optional<std::size_t> record);
   void showAccessFailure(ui::MessageKind kind, const std::exception& failure);
 
   ProgramFolder folder_;

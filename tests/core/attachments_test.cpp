@@ -2,8 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include "core/io_error.hpp"
+#include "support/file_size_limit.hpp"
+#include "support/temp_folder.hpp"
+
 namespace quarvesto {
 namespace {
+
+using testing::LimitedOutcome;
+using testing::readBytes;
+using testing::TempFolder;
+using testing::underFileSizeLimit;
+using testing::writeBytes;
 
 TEST(Attachments, NamesStayInTheAttachmentsFolder) {
   const ProgramFolder folder("/programma");
@@ -27,6 +37,78 @@ TEST(Attachments, NamesStayInTheAttachmentsFolder) {
       {"   ", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(attachmentPath(folder, c.slot), c.path) << '"' << c.slot << '"';
+}
+
+// Every byte value, and more than one piece of the copy.
+std::string binaryContent() {
+  std::string bytes;
+  for (int i = 0; i < 200'000; ++i) bytes.push_back(static_cast<char>(i * 7 % 256));
+  return bytes;
+}
+
+class CopyAttachment : public ::testing::Test {
+ protected:
+  std::filesystem::path attached(const std::string& name) const { return folder.attachmentsFolder() / name; }
+  std::vector<std::string> attachedNames() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.attachmentsFolder()))
+      names.push_back(entry.path().filename().string());
+    return names;
+  }
+
+  TempFolder temp;
+  const ProgramFolder folder{temp / "programma"};
+  const std::filesystem::path source = temp / "contratto.pdf";
+};
+
+TEST_F(CopyAttachment, CreatesTheFolderAndCopiesEveryByte) {
+  writeBytes(source, binaryContent());
+  copyAttachment(folder, source, " contratto.pdf ");
+  EXPECT_TRUE(readBytes(attached("contratto.pdf")) == binaryContent());
+  EXPECT_TRUE(readBytes(source) == binaryContent());
+  EXPECT_EQ(attachedNames(), std::vector<std::string>{"contratto.pdf"});
+}
+
+TEST_F(CopyAttachment, ReplacesTheFileOfTheSameNameAndCopiesAFileOntoItself) {
+  std::filesystem::create_directories(folder.attachmentsFolder());
+  writeBytes(attached("contratto.pdf"), "vecchio contratto");
+  writeBytes(source, "nuovo");
+  copyAttachment(folder, source, "contratto.pdf");
+  EXPECT_EQ(readBytes(attached("contratto.pdf")), "nuovo");
+
+  copyAttachment(folder, attached("contratto.pdf"), "contratto.pdf");
+  EXPECT_EQ(readBytes(attached("contratto.pdf")), "nuovo");
+  EXPECT_EQ(attachedNames(), std::vector<std::string>{"contratto.pdf"});
+}
+
+TEST_F(CopyAttachment, AFailedCopyLeavesTheFileAlreadyThereAsItWas) {
+  std::filesystem::create_directories(folder.attachmentsFolder());
+  writeBytes(attached("contratto.pdf"), "vecchio contratto");
+  writeBytes(source, binaryContent());
+  // A source that cannot be read, one that is a folder, and a disk that fills up half way.
+  EXPECT_THROW(copyAttachment(folder, temp / "mancante.pdf", "contratto.pdf"), IoError);
+  EXPECT_THROW(copyAttachment(folder, temp.path(), "contratto.pdf"), IoError);
+  EXPECT_EQ(underFileSizeLimit(100'000, [&] { copyAttachment(folder, source, "contratto.pdf"); }),
+            LimitedOutcome::FailedWithIoError);
+  EXPECT_EQ(readBytes(attached("contratto.pdf")), "vecchio contratto");
+  EXPECT_EQ(attachedNames(), std::vector<std::string>{"contratto.pdf"}) << "no temporary file is left";
+}
+
+TEST_F(CopyAttachment, ANameLeadingOutOfTheFolderIsRefused) {
+  writeBytes(source, "contenuto");
+  const std::string outside = (temp / "fuori.pdf").string();
+  for (const std::string& name :
+       {std::string("../fuori.pdf"), std::string(".."), outside, std::string("a\\b.pdf"), std::string()})
+    EXPECT_THROW(copyAttachment(folder, source, name), IoError) << name;
+  EXPECT_FALSE(std::filesystem::exists(temp / "programma" / "fuori.pdf"));
+  EXPECT_FALSE(std::filesystem::exists(outside));
+  EXPECT_FALSE(std::filesystem::exists(folder.attachmentsFolder()));
+}
+
+TEST_F(CopyAttachment, AFolderThatCannotBeMadeIsAnIoError) {
+  writeBytes(temp / "programma", "un file dove andrebbe la cartella");
+  writeBytes(source, "contenuto");
+  EXPECT_THROW(copyAttachment(folder, source, "contratto.pdf"), IoError);
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ constexpr ToolbarButton kButtons[] = {
     {"cmdNumerazione", "Imposta il numero iniziale per la numerazione automatica delle Note Spese.", true, nullptr},
     {"cmdGuida", "Visualizza la guida.", true, "F1"},
     {"cmdEsci", "Esci da questa schermata di lavoro.", true, nullptr},
-    {"btnDipendente", "Importa i dati dall'archivio dei dipendenti.", false, nullptr},
+    {"btnDipendente", "Importa i dati dall'archivio dei dipendenti.", true, nullptr},
     {"btnIban", "Controlla l'IBAN.", false, nullptr},
     {"btnCodFisc", "Controlla il codice fiscale.", false, nullptr},
     {"btnCalcolaImporti", "Calcola il totale delle spese sostenute dal dipendente.", true, nullptr},

@@ -1,20 +1,28 @@
 // Saves a picture of each window of the program for a person to look at:
 //   ui_snapshots FOLDER
 #include <QApplication>
+#include <QPainter>
 #include <QPushButton>
 #include <QTest>
+#include <tuple>
 
 #include "app/application.hpp"
 #include "app/base/qt_text.hpp"
 #include "app/help/informative_window.hpp"
 #include "core/archive_file.hpp"
 #include "core/password_store.hpp"
+#include "employees/attachments_dialog.hpp"
+#include "employees/employee_print_dialogs.hpp"
+#include "employees/employee_search_window.hpp"
+#include "employees/employee_window.hpp"
+#include "employees/photo_store.hpp"
 #include "notes/date_dialog.hpp"
 #include "notes/export_window.hpp"
 #include "notes/note_search_window.hpp"
 #include "notes/note_window.hpp"
 #include "notes/numbering_dialog.hpp"
 #include "notes/open_notes_window.hpp"
+#include "reports/pdf_file.hpp"
 #include "support/temp_folder.hpp"
 #include "test_services.hpp"
 
@@ -122,6 +130,25 @@ int main(int argc, char** argv) {
   if (!QTest::qWaitForWindowExposed(&exporting) || !exporting.grab().save(out + QStringLiteral("/shot-export.png")))
     return 1;
   exporting.hide();
+  // The employee search from the note window's green arrow, before and after "Cerca".
+  for (const auto& [name, role, department] :
+       {std::tuple{"Rossi Mario", "Impiegato amministrativo", "Amministrazione"},
+        std::tuple{"Bianchi Giulia", "Responsabile commerciale", "Vendite"},
+        std::tuple{"Esposito Anna", "Tecnico di laboratorio", "Ricerca e sviluppo"}}) {
+    quarvesto::TSchedaDipendente employee;
+    employee.Dipendente = name;
+    employee.Cel = "347 1234567";
+    employee.Qualifica = role;
+    employee.Reparto = department;
+    employee.Disponibilita = "Trasferte in Italia e all'estero";
+    quarvesto::EmployeeArchive(folder.employeeArchive()).append(employee);
+  }
+  quarvesto::TfrmTrovaDipendenti employees(notes, services.services(), folder.employeeArchive());
+  employees.writeTag(QStringLiteral("notespese"));
+  if (!shoot(&employees, "shot-employee-search.png")) return 1;
+  employees.findChild<QPushButton*>("btnCerca")->click();
+  if (!shoot(&employees, "shot-employee-search-results.png")) return 1;
+  employees.hide();
   quarvesto::TfrmInfo info(application.window(MainWindow::YearMenu));
   quarvesto::TfrmSplash credits(application.window(MainWindow::YearMenu));
   for (const auto& [dialog, file] :
@@ -129,5 +156,80 @@ int main(int argc, char** argv) {
     dialog->show();
     if (!QTest::qWaitForWindowExposed(dialog) || !dialog->grab().save(out + u'/' + QString::fromLatin1(file))) return 1;
   }
+  // The attachments of a sheet, and the sheet's page with a photo and with the stand-by picture.
+  quarvesto::TfrmAllegaCartella attachments(nullptr, folder, services.services());
+  attachments.setSlots({{{QStringLiteral("Carta_identita_Rossi.pdf"), QString::fromUtf8("Carta d'identità")},
+                         {QStringLiteral("Contratto_2024.pdf"), QStringLiteral("Contratto di assunzione firmato")},
+                         {}}});
+  if (!shoot(&attachments, "shot-attachments.png")) return 1;
+  attachments.hide();
+  const quarvesto::reports::FieldTexts sheet{
+      {"txtDipendente", "Rossi Mario"},
+      {"txtLuogoNasc", "Bologna (BO)"},
+      {"txtDataNasc", "12/03/1980"},
+      {"txtSesso", "M"},
+      {"txtIndirizzo", "Via dell'Indipendenza 24"},
+      {"txtCitta", "Bologna"},
+      {"txtCap", "40121"},
+      {"txtNazione", "Italia"},
+      {"txtCodFisc", "RSSMRA80C12A944X"},
+      {"txtStudio", "Laurea in Economia e Commercio"},
+      {"txtLingue", "Inglese, francese"},
+      {"txtReparto", "Amministrazione"},
+      {"txtCivile", "Coniugato"},
+      {"txtCittadinanza", "Italiana"},
+      {"txtQualifica", "Impiegato amministrativo"},
+      {"txtDisponibilita", "Trasferte in Italia e all'estero"},
+      {"txtEmail", "mario.rossi@example.it"},
+      {"txtTel", "051 234567"},
+      {"txtCel", "347 1234567"},
+      {"txtDataAss", "01/09/2015"},
+      {"txtIban", "IT60X0542811101000000123456"},
+      {"txtPartitaIva", "01234567890"},
+      {"txtRetribuzione", "2.150,00 euro lordi mensili"},
+      {"txtMansioni",
+       "Contabilità fornitori, note spese, rapporti con le banche e con lo studio del commercialista "
+       "per le scadenze fiscali di fine anno"},
+      {"txtNote", "Referente per le trasferte del reparto amministrativo."},
+  };
+  QImage photo(1600, 400, QImage::Format_RGB32);
+  QLinearGradient sky(0, 0, photo.width(), 0);
+  sky.setColorAt(0, QColor(0x42, 0x7A, 0xA8));
+  sky.setColorAt(1, QColor(0xF2, 0xB3, 0x3D));
+  QPainter(&photo).fillRect(photo.rect(), sky);
+  for (const auto& [picture, file] : {std::pair{photo, "sheet-employee.pdf"}, std::pair{QImage(), "sheet-standby.pdf"}})
+    quarvesto::reports::writePdf(quarvesto::employeeSheetPage(sheet, picture),
+                                 quarvesto::ui::toPath(out + u'/' + QString::fromLatin1(file)));
+  // The employee window on that sheet, stored with its photo.
+  quarvesto::TSchedaDipendente employee;
+  for (auto field = sheet.cbegin(); field != sheet.cend(); ++field)
+    employee.*(quarvesto::findField<quarvesto::TSchedaDipendente>(field.key().mid(3).toStdString())->member) =
+        field.value().toStdString();
+  const std::size_t record = quarvesto::EmployeeArchive(folder.employeeArchive()).append(employee);
+  QImage portrait(480, 640, QImage::Format_RGB32);
+  QPainter painter(&portrait);
+  painter.setRenderHint(QPainter::Antialiasing);
+  QLinearGradient backdrop(0, 0, 0, portrait.height());
+  backdrop.setColorAt(0, QColor(0xC9, 0xDC, 0xEC));
+  backdrop.setColorAt(1, QColor(0x6F, 0x93, 0xB5));
+  painter.fillRect(portrait.rect(), backdrop);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor(0x2E, 0x3B, 0x4E));
+  painter.drawEllipse(QRect(60, 430, 360, 420));
+  painter.setBrush(QColor(0xE8, 0xC1, 0x9E));
+  painter.drawEllipse(QRect(150, 150, 180, 230));
+  painter.setBrush(QColor(0x4A, 0x32, 0x22));
+  painter.drawChord(QRect(144, 130, 192, 150), 0, 180 * 16);
+  painter.end();
+  quarvesto::photo_store::writePhoto(folder, record, portrait);
+  auto* employeeWindow = static_cast<quarvesto::TfrmDipendenti*>(application.window(MainWindow::Employees));
+  application.show(MainWindow::Employees);
+  // As on a 1024 x 768 office screen, whatever the screen here.
+  employeeWindow->setWindowState(Qt::WindowNoState);
+  employeeWindow->setGeometry(0, 0, 1024, 768);
+  employeeWindow->showRecord(record);
+  if (!QTest::qWaitForWindowExposed(employeeWindow) ||
+      !employeeWindow->grab().save(out + QStringLiteral("/shot-employees.png")))
+    return 1;
   return 0;
 }

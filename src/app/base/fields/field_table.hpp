@@ -25,6 +25,7 @@ enum FieldRole : unsigned {
   kDigitsOnly = 1u << 4,   // digits only
   kNoHighlight = 1u << 5,  // keeps its colour while it has the focus
   kFitsWidth = 1u << 6,    // as wide as its capacity of digits, no wider
+  kTrimmed = 1u << 7,      // trimmed while typed, case kept
 };
 
 // The caption beside a field: a label ("lbl...") or a caption in capitals ("ico...").
@@ -44,6 +45,10 @@ struct FieldRow {
   const char* mandatory = nullptr;          // the warning of a save that finds it empty
   const char* next = nullptr;               // where Enter goes; the next row when null
   const char* dateWord = nullptr;           // the date dialog's caller tag, for a date field
+  // Where the field stands in a form laid out from its table: the form's line
+  // (from 1, top down) and its share of the room the line's fitted fields leave.
+  int line = 0;
+  int stretch = 1;
 
   bool is(FieldRole role) const { return (roles & role) != 0; }
 };

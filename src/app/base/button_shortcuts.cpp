@@ -1,4 +1,4 @@
-#include "notes/button_shortcuts.hpp"
+#include "app/base/button_shortcuts.hpp"
 
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QDialog>
+#include <array>
+#include <optional>
+
+#include "app/base/caller_tag.hpp"
+#include "app/base/services/ui_services.hpp"
+#include "core/program_folder.hpp"
+
+class QLineEdit;
+class QPushButton;
+
+namespace quarvesto {
+
+// One attachment of an employee sheet: the name of a file in
+// Documenti_Allegati and what it is.
+struct AttachmentSlot {
+  QString file;
+  QString description;
+  bool operator==(const AttachmentSlot&) const = default;
+};
+using AttachmentSlots = std::array<AttachmentSlot, 3>;
+
+// Edits the three attachments of an employee sheet. "Sfoglia..." copies the
+// chosen file into Documenti_Allegati at once; "Applica e chiudi" hands the
+// slots back for the caller tag "dipendenti" only, and stays open for any other.
+class TfrmAllegaCartella : public QDialog {
+  Q_OBJECT
+ public:
+  TfrmAllegaCartella(QWidget* owner, const ProgramFolder& folder, const ui::UiServices& services);
+
+  void writeTag(const QString& word);
+  void setSlots(const AttachmentSlots& attachments);
+  // The slots, trimmed, once "Applica e chiudi" has taken them; none otherwise.
+  std::optional<AttachmentSlots> result() const { return result_; }
+
+ private slots:
+  void btnApplicaClick();
+
+ private:
+  struct SlotControls {
+    QLineEdit* file;
+    QLineEdit* description;
+    QPushButton* open;
+  };
+
+  QWidget* slotBox(int index);
+  void btnSfogliaClick(const SlotControls& slot);
+  void btnApriClick(const SlotControls& slot);
+
+  ProgramFolder folder_;
+  ui::UiServices services_;
+  ui::CallerTag tag_;
+  std::array<SlotControls, 3> slots_{};
+  std::optional<AttachmentSlots> result_;
+};
+
+}  // namespace quarvesto

@@ -1,0 +1,25 @@
+#pragma once
+
+// What the employee window tells the user. Each line break is a line feed
+// followed by a carriage return.
+namespace quarvesto::employee_messages {
+
+inline constexpr const char* kAccess =
+    "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
+    "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.";
+inline constexpr const char* kInserted = "La scheda corrente è stata inserita in archivio.";
+inline constexpr const char* kUpdated = "Le modifiche apportate alla scheda corrente sono state salvate in archivio.";
+inline constexpr const char* kEmptyArchive = "L'archivio non contiene nessuna scheda.";
+inline constexpr const char* kDuplicateNew =
+    "Attenzione: la duplicazione di una scheda può avvenire soltanto dopo che questa è stata inserita in archivio.";
+inline constexpr const char* kDuplicated =
+    "E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\r"
+    "Al termine premere Salva per inserire la scheda in archivio.";
+// A photo that could not be written stays in the photo box; %1 is the file.
+inline constexpr const char* kPhotoNotWritten =
+    "Attenzione: non è stato possibile scrivere la foto nel file:\n\r\n\r%1\n\r\n\r"
+    "La foto resta visualizzata nella scheda.";
+// A name typed without extension gets ".jpg"; %1 is the file it then names.
+inline constexpr const char* kOverwritePhoto = "Attenzione: il file %1 esiste già.\n\r\n\rSi vuole sovrascriverlo?";
+
+}  // namespace quarvesto::employee_messages

@@ -1,0 +1,71 @@
+#include "employees/employee_search_window.hpp"
+
+#include "core/archive_file.hpp"
+#include "core/list_line.hpp"
+#include "core/search.hpp"
+#include "core/search_criteria.hpp"
+#include "employees/employee_messages.hpp"
+
+namespace quarvesto {
+
+namespace {
+
+// The record field each box searches is core's kEmployeeCriteria at the same
+// place. The boxes stand two to a row, in this order; their frames keep the
+// numbers the window has always had.
+constexpr ui::CriterionBox kBoxes[] = {
+    {"txtDipendente", "effCampo01", "Cognome e nome:"}, {"txtDataNasc", "effCampo02", "Data di nascita (gg/mm/aaaa):"},
+    {"txtCittadinanza", "effCampo09", "Cittadinanza:"}, {"txtLuogoNasc", "effCampo10", "Luogo di nascita:"},
+    {"txtCodFisc", "effCampo05", "Codice fiscale:"},    {"txtDisponibilita", "effCampo06", "Disponibilità:"},
+    {"txtQualifica", "effCampo07", "Qualifica:"},       {"txtReparto", "effCampo08", "Reparto:"},
+    {"txtMansioni", "effCampo03", "Mansioni:"},         {"txtNote", "effCampo04", "Note:"},
+};
+static_assert(std::size(kBoxes) == kEmployeeCriteria.size());
+
+const ui::SearchLook kLook{
+    .name = "TfrmTrovaDipendenti",
+    .caption = QStringLiteral(" Trova schede dipendenti in archivio"),
+    .explanation = QStringLiteral(
+        "Digitare una o più parole consecutive contenute nelle schede dei dipendenti da cercare nei campi "
+        "desiderati, lasciando vuoti gli altri, e premere \"Cerca\". È possibile combinare più campi per "
+        "restringere la ricerca."),
+    .pictureName = "imgTrova01",
+    .boxes = kBoxes,
+    .results =
+        {
+            .title = QStringLiteral("Riepilogo schede dipendenti in archivio"),
+            .instruction = QStringLiteral("Fare doppio clic sulla voce in elenco per richiamare la scheda"),
+            .findHelpName = "icoIstruzioni01",
+            .countLine = true,
+        },
+    .countFormat = QStringLiteral("Il presente riepilogo contiene %1 schede"),
+    .takingTags = {QStringLiteral("dipendenti"), QStringLiteral("notespese")},
+};
+
+}  // namespace
+
+TfrmTrovaDipendenti::TfrmTrovaDipendenti(QWidget* owner, const ui::UiServices& services,
+                                         std::filesystem::path employeeArchive)
+    : CriteriaSearchWindow(owner, services, kLook), archive_(std::move(employeeArchive)) {}
+
+ui::ListLines TfrmTrovaDipendenti::search(const std::vector<std::string>& criteria, std::size_t& inForce) const {
+  Criteria named;
+  for (std::size_t i = 0; i < criteria.size(); ++i) named.emplace_back(std::string(kEmployeeCriteria[i]), criteria[i]);
+  const EmployeeMatcher matcher(named);
+  inForce = matcher.inForce();
+  std::vector<ListEntry> found;
+  EmployeeArchive(archive_).forEachWhere(matcher, employeeListLineFields(),
+                                         [&](std::size_t n, const TSchedaDipendente& employee) {
+                                           found.push_back({employeeListLine(employee), n});
+                                         });
+  sortInEmployeeOrder(found);
+  ui::ListLines lines;
+  for (ListEntry& entry : found) lines.add(std::move(entry.line), entry.position);
+  return lines;
+}
+
+QString TfrmTrovaDipendenti::accessMessage() const {
+  return QString::fromUtf8(employee_messages::kAccess);
+}
+
+}  // namespace quarvesto

@@ -1,0 +1,59 @@
+#include "employees/photo_store.hpp"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QImageReader>
+#include <QImageWriter>
+#include <string_view>
+#include <system_error>
+
+#include "app/base/qt_text.hpp"
+#include "core/file_write.hpp"
+#include "core/io_error.hpp"
+
+namespace quarvesto::photo_store {
+
+namespace {
+
+constexpr int kJpegQuality = 90;
+
+void makePhotosFolder(const ProgramFolder& folder) {
+  std::error_code failure;
+  std::filesystem::create_directories(folder.photosFolder(), failure);
+  if (failure) throw IoError("impossibile creare la cartella delle foto", folder.photosFolder(), failure.value());
+}
+
+}  // namespace
+
+QImage readPicture(const std::filesystem::path& file) {
+  return QImageReader(ui::fromPath(file)).read();
+}
+
+QImage readPhoto(const ProgramFolder& folder, std::size_t n) {
+  try {
+    makePhotosFolder(folder);
+  } catch (const IoError&) {
+    // Without the folder there is no photo to read.
+    return {};
+  }
+  return readPicture(folder.photoFile(n));
+}
+
+void writeJpeg(const std::filesystem::path& file, const QImage& picture) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, "jpg");
+  writer.setQuality(kJpegQuality);
+  if (!writer.write(picture)) {
+    throw IoError("impossibile codificare la foto in formato JPEG (" + ui::toUtf8(writer.errorString()) + ")", file);
+  }
+  replaceFileContent(file, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+void writePhoto(const ProgramFolder& folder, std::size_t n, const QImage& picture) {
+  makePhotosFolder(folder);
+  writeJpeg(folder.photoFile(n), picture);
+}
+
+}  // namespace quarvesto::photo_store

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QImage>
+#include <cstddef>
+#include <optional>
+
+#include "core/program_folder.hpp"
+
+namespace quarvesto {
+
+class PhotoBox;
+
+// The photo of the sheet on the employee window: what the photo box shows,
+// and whether that is still photo n of the store exactly as it was read, so
+// that saving the sheet rewrites the photo only when it has to.
+class SheetPhoto {
+ public:
+  SheetPhoto(PhotoBox* box, const PhotoBox* placeholder, ProgramFolder folder);
+
+  // A copy of the placeholder portrait: a new sheet, a duplicate, a deleted photo.
+  void showPlaceholder();
+  // A picture from elsewhere (a file, the camera): the box changes, the store not yet.
+  void showPicture(const QImage& picture);
+  // Photo n, or the placeholder when it cannot be read.
+  void showStored(std::size_t n);
+  // Makes photo n hold what the box shows. A photo shown as it was read stays
+  // untouched, byte for byte, as long as its file is there; anything else is
+  // written whole. Raises IoError naming the file when it cannot be written:
+  // the box keeps its picture.
+  void store(std::size_t n);
+
+  const QImage& picture() const;
+
+ private:
+  PhotoBox* box_;
+  const PhotoBox* placeholder_;
+  ProgramFolder folder_;
+  // The record whose stored photo the box shows unchanged.
+  std::optional<std::size_t> storedAs_;
+};
+
+}  // namespace quarvesto
