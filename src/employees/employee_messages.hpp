@@ -1,15 +1,16 @@
 #pragma once
 
+#include "app/base/archive_messages.hpp"
+
 // What the employee window tells the user. Each line break is a line feed
 // followed by a carriage return.
 namespace quarvesto::employee_messages {
 
-inline constexpr const char* kAccess =
-    "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
-    "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.";
-inline constexpr const char* kInserted = "La scheda corrente è stata inserita in archivio.";
-inline constexpr const char* kUpdated = "Le modifiche apportate alla scheda corrente sono state salvate in archivio.";
-inline constexpr const char* kEmptyArchive = "L'archivio non contiene nessuna scheda.";
+using archive_messages::kAccess;
+using archive_messages::kEmptyArchive;
+using archive_messages::kInserted;
+using archive_messages::kUpdated;
+
 inline constexpr const char* kDuplicateNew =
     "Attenzione: la duplicazione di una scheda può avvenire soltanto dopo che questa è stata inserita in archivio.";
 inline constexpr const char* kDuplicated =
