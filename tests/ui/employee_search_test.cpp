@@ -4,6 +4,7 @@
 
 #include "core/list_line.hpp"
 #include "employees/employee_search_window.hpp"
+#include "list_window.hpp"
 #include "note_fixture.hpp"
 
 namespace quarvesto::testing {
@@ -33,27 +34,6 @@ class EmployeeSearchTest : public NoteWindowTest {
  protected:
   void store(std::initializer_list<TSchedaDipendente> employees) {
     for (const auto& each : employees) EmployeeArchive(folder.employeeArchive()).append(each);
-  }
-  static QListView* list(QWidget* window) { return find<QListView>(window, "lstRecords"); }
-  static QStringList lines(QWidget* window) {
-    QStringList shown;
-    auto* model = list(window)->model();
-    for (int row = 0; row < model->rowCount(); ++row) shown << model->index(row, 0).data().toString();
-    return shown;
-  }
-  static QString countLine(QWidget* window) { return find<QLabel>(window, "lblTrovate")->text(); }
-  static int selectedRow(QWidget* window) {
-    const auto rows = list(window)->selectionModel()->selectedRows();
-    return rows.isEmpty() ? -1 : rows.front().row();
-  }
-  static void doubleClickLine(QWidget* window, int row) {
-    QListView* view = list(window);
-    const QRect line = view->visualRect(view->model()->index(row, 0));
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, line.center());
-    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, line.center());
-  }
-  static void clickButton(QWidget* window, const char* name) {
-    QTest::mouseClick(find<QPushButton>(window, name), Qt::LeftButton);
   }
   // Opens the search from the note window, types the criteria, presses
   // "Cerca" and runs `then` on the results.

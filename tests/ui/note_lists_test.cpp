@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "core/list_line.hpp"
+#include "list_window.hpp"
 #include "note_fixture.hpp"
 #include "notes/note_search_window.hpp"
 #include "read_faults.hpp"
@@ -26,27 +27,6 @@ class NoteListsTest : public NoteWindowTest {
  protected:
   void store(std::initializer_list<TSchedaNota> notes) {
     for (const auto& each : notes) archive().append(each);
-  }
-  static QListView* list(QWidget* window) { return find<QListView>(window, "lstRecords"); }
-  static QStringList lines(QWidget* window) {
-    QStringList shown;
-    auto* model = list(window)->model();
-    for (int row = 0; row < model->rowCount(); ++row) shown << model->index(row, 0).data().toString();
-    return shown;
-  }
-  static QString countLine(QWidget* window) { return find<QLabel>(window, "lblTrovate")->text(); }
-  static int selectedRow(QWidget* window) {
-    const auto rows = list(window)->selectionModel()->selectedRows();
-    return rows.isEmpty() ? -1 : rows.front().row();
-  }
-  static void doubleClickLine(QWidget* window, int row) {
-    QListView* view = list(window);
-    const QRect line = view->visualRect(view->model()->index(row, 0));
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, line.center());
-    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, line.center());
-  }
-  static void clickButton(QWidget* window, const char* name) {
-    QTest::mouseClick(find<QPushButton>(window, name), Qt::LeftButton);
   }
   static void typeInto(QWidget* window, const char* field, const QString& text) {
     auto* box = find<QLineEdit>(window, field);
