@@ -1,6 +1,8 @@
 #include "search.hpp"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <stdexcept>
 #include <string_view>
 
@@ -26,22 +28,53 @@ char foldCase(char c) {
   return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
+// Sixteen bytes of a field, compared all at once.
+using Block = unsigned char __attribute__((vector_size(16)));
+constexpr std::size_t kBlockBytes = sizeof(Block);
+
+Block load(const char* bytes) {
+  Block block;
+  std::memcpy(&block, bytes, kBlockBytes);
+  return block;
+}
+
+// The sixteen lanes of `bytes` that hold `wanted` (a lower-case letter in
+// either case): setting the case bit turns 'A'..'Z' into 'a'..'z' and leaves
+// no other byte equal to a lower-case letter.
+Block equalFolded(Block bytes, char wanted) {
+  const auto byte = static_cast<unsigned char>(wanted);
+  const unsigned char caseBit = wanted >= 'a' && wanted <= 'z' ? 0x20 : 0;
+  return (bytes | caseBit) == byte;
+}
+
+bool anyLane(Block lanes) {
+  std::uint64_t halves[2];
+  std::memcpy(halves, &lanes, sizeof halves);
+  return (halves[0] | halves[1]) != 0;
+}
+
 // The needle is lower-case already; the field is folded while it is searched.
-// Only where the needle's first character stands, in either case, is the rest
-// compared: most of a field is passed over one byte at a time.
+// Sixteen starting places are tested at a time for the needle's first and
+// last character, and only where both stand is the whole needle compared.
 bool containsFolded(std::string_view field, std::string_view needle) {
   if (needle.empty()) return true;
   if (field.size() < needle.size()) return false;
-  const char first = needle.front();
-  const char firstUpper = first >= 'a' && first <= 'z' ? static_cast<char>(first - 'a' + 'A') : first;
-  const std::string_view rest = needle.substr(1);
-  const std::size_t lastStart = field.size() - needle.size();
-  for (std::size_t i = 0; i <= lastStart; ++i) {
-    if (field[i] != first && field[i] != firstUpper) continue;
-    if (std::equal(rest.begin(), rest.end(), field.begin() + static_cast<std::ptrdiff_t>(i + 1),
-                   [](char wanted, char stored) { return foldCase(stored) == wanted; }))
-      return true;
+  const std::size_t starts = field.size() - needle.size() + 1;
+  const std::size_t last = needle.size() - 1;
+  const auto matchesAt = [&](std::size_t start) {
+    return std::equal(needle.begin(), needle.end(), field.begin() + static_cast<std::ptrdiff_t>(start),
+                      [](char wanted, char stored) { return foldCase(stored) == wanted; });
+  };
+  std::size_t start = 0;
+  for (; start + kBlockBytes <= starts; start += kBlockBytes) {
+    const Block candidates = equalFolded(load(field.data() + start), needle.front()) &
+                             equalFolded(load(field.data() + start + last), needle.back());
+    if (!anyLane(candidates)) continue;
+    for (std::size_t k = 0; k < kBlockBytes; ++k)
+      if (candidates[k] != 0 && matchesAt(start + k)) return true;
   }
+  for (; start < starts; ++start)
+    if (matchesAt(start)) return true;
   return false;
 }
 

@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <unistd.h>
-#include <xlsxwriter.h>
 
 #include <array>
 #include <cerrno>
@@ -17,6 +16,7 @@
 #include "file_write.hpp"
 #include "io_error.hpp"
 #include "text.hpp"
+#include "xlsx_library.hpp"
 
 namespace quarvesto {
 
@@ -62,26 +62,26 @@ class PrivateFolder {
 class Workbook {
  public:
   Workbook(const std::filesystem::path& file, const std::filesystem::path& folder, const std::filesystem::path& target)
-      : target_(target), temporaryFolder_(folder.string()) {
+      : lib_(xlsxLibrary()), target_(target), temporaryFolder_(folder.string()), workbook_(nullptr, Free{lib_}) {
     // Creating the workbook and its sheet opens temporary files: a failure
     // there leaves the system's reason in errno.
     errno = 0;
     lxw_workbook_options options{};
     options.constant_memory = LXW_TRUE;
     options.tmpdir = temporaryFolder_.data();
-    workbook_.reset(workbook_new_opt(file.c_str(), &options));
+    workbook_.reset(lib_.workbookNew(file.c_str(), &options));
     if (workbook_ == nullptr) fail("", errno);
-    sheet_ = workbook_add_worksheet(workbook_.get(), kSheetName);
-    title_ = workbook_add_format(workbook_.get());
-    text_ = workbook_add_format(workbook_.get());
+    sheet_ = lib_.addWorksheet(workbook_.get(), kSheetName);
+    title_ = lib_.addFormat(workbook_.get());
+    text_ = lib_.addFormat(workbook_.get());
     if (sheet_ == nullptr || title_ == nullptr || text_ == nullptr) fail("", errno);
-    format_set_bold(title_);
-    format_set_num_format(title_, kTextFormat);
-    format_set_num_format(text_, kTextFormat);
+    lib_.setBold(title_);
+    lib_.setNumFormat(title_, kTextFormat);
+    lib_.setNumFormat(text_, kTextFormat);
     for (lxw_col_t column = 0; column < kExportFileColumns.size(); ++column) {
       const ExportFileColumn& c = kExportFileColumns[column];
-      check(worksheet_set_column(sheet_, column, column, c.widthPixels / kPixelsPerCharacter, text_));
-      check(worksheet_write_string(sheet_, 0, column, std::string(c.title).c_str(), title_));
+      check(lib_.setColumn(sheet_, column, column, c.widthPixels / kPixelsPerCharacter, text_));
+      check(lib_.writeString(sheet_, 0, column, std::string(c.title).c_str(), title_));
     }
   }
   // Freeing a workbook that was not closed leaves the temporary file of its
@@ -96,7 +96,7 @@ class Workbook {
 
   void row(const ExportRow& cells) {
     for (lxw_col_t column = 0; column < cells.size(); ++column)
-      check(worksheet_write_string(sheet_, nextRow_, column, text::trim(cells[column]).c_str(), text_));
+      check(lib_.writeString(sheet_, nextRow_, column, text::trim(cells[column]).c_str(), text_));
     ++nextRow_;
   }
 
@@ -110,7 +110,7 @@ class Workbook {
     if (!flushed || (rows != nullptr && std::ferror(rows))) fail(" (file temporaneo delle righe)", errno);
     errno = 0;
     // Closed or not, the library frees the workbook.
-    const lxw_error error = workbook_close(workbook_.release());
+    const lxw_error error = lib_.close(workbook_.release());
     const int systemError = errno;
     if (error != LXW_NO_ERROR) fail(libraryText(error), systemError);
   }
@@ -125,12 +125,14 @@ class Workbook {
   [[noreturn]] void fail(const std::string& detail, int systemError) const {
     throw IoError("impossibile comporre il file per Excel" + detail, target_, systemError);
   }
-  static std::string libraryText(lxw_error error) { return std::string(" (") + lxw_strerror(error) + ")"; }
+  std::string libraryText(lxw_error error) const { return std::string(" (") + lib_.errorText(error) + ")"; }
 
+  const XlsxLibrary& lib_;
   std::filesystem::path target_;
   std::string temporaryFolder_;
   struct Free {
-    void operator()(lxw_workbook* workbook) const { lxw_workbook_free(workbook); }
+    const XlsxLibrary& lib;
+    void operator()(lxw_workbook* workbook) const { lib.free(workbook); }
   };
   std::unique_ptr<lxw_workbook, Free> workbook_;
   lxw_worksheet* sheet_ = nullptr;

@@ -81,6 +81,27 @@ TEST(NoteMatcher, StoredBytesGiveTheVerdictOfTheDecodedRecord) {
   }
 }
 
+// The field is looked at sixteen places at a time: a needle is found, in
+// either case, wherever it starts and however long the field is, and a
+// near miss (first and last letter right, one in between wrong) is not.
+TEST(NoteMatcher, FindsTheNeedleAtEveryPlaceOfTheField) {
+  const std::string needle = "nota 42";
+  const std::string mixedCase = "NoTa 42";
+  const std::string nearMiss = "nota_42";
+  for (std::size_t length = needle.size(); length <= 70; ++length) {
+    for (std::size_t start = 0; start + needle.size() <= length; ++start) {
+      TSchedaNota note;
+      for (const auto& [placed, found] : {std::pair{mixedCase, true}, std::pair{nearMiss, false}}) {
+        note.Annotazioni = std::string(length, 'n');
+        note.Annotazioni.replace(start, placed.size(), placed);
+        const NoteMatcher matcher({{"Annotazioni", needle}});
+        EXPECT_EQ(matcher.matches(note), found) << note.Annotazioni;
+        EXPECT_EQ(matcher.matchesStored(encodeRecord(note)), found) << note.Annotazioni;
+      }
+    }
+  }
+}
+
 TEST(EmployeeMatcher, MatchesTheEmployeeFields) {
   TSchedaDipendente e;
   e.Dipendente = "Rossi Mario";
