@@ -1,0 +1,215 @@
+# What the smoke sessions share: Xvfb with openbox, a copy of the program
+# folder, the program started and logged into, and the means to wait for its
+# windows, click in them and answer their message boxes. Sourced by a session
+# script after it has set SESSION to its own name.
+
+readonly SCREEN_SIZE=1366x768x24
+# The positions the sessions click are in the window's own area (below
+# openbox's title bar), read off screenshots of the maximised windows on
+# SCREEN_SIZE with openbox's default theme, where that area is this large.
+readonly WINDOW_AREA=1366x749
+readonly LAUNCHER_NOTES_BUTTON=(877 576)     # "GESTIONE NOTE SPESE"
+readonly LAUNCHER_EMPLOYEES_BUTTON=(489 576) # "ARCHIVIO DIPENDENTI"
+readonly LAUNCHER_EXIT=(1324 717)            # imgEsci, bottom right
+readonly NOTE_EXIT=(1323 35)                 # cmdEsci of the note window, top right
+# In the search windows' own areas, which have a fixed size.
+readonly SEARCH_FIND=(785 626)        # btnCerca
+readonly SEARCH_FIRST_LINE=(300 68)   # the first line of the results
+readonly SEARCH_SECOND_LINE=(300 86)  # the second line of the results
+# How long a window may take to appear, to get the keyboard or to go away.
+readonly WAIT_SECONDS=15
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/$SESSION.XXXXXX")
+step=preparing
+xvfb_pid=""
+wm_pid=""
+program_pid=""
+
+say() { echo "$SESSION: $*"; }
+begin() {
+  step=$1
+  say "$step"
+}
+
+stop_process() {
+  local pid=$1
+  [ -n "$pid" ] || return 0
+  kill "$pid" 2>/dev/null || return 0
+  for _ in $(seq 50); do
+    kill -0 "$pid" 2>/dev/null || return 0
+    sleep 0.1
+  done
+  kill -KILL "$pid" 2>/dev/null || true
+}
+
+finish() {
+  local status=$?
+  trap - EXIT
+  if [ "$status" -ne 0 ]; then
+    say "FAILED at step: $step (exit status $status)"
+    if [ -n "${DISPLAY:-}" ] && import -window root "$work/failure.png" 2>/dev/null; then
+      say "screenshot: $work/failure.png"
+    fi
+    say "program output: $work/program.log"
+  fi
+  stop_process "$program_pid"
+  stop_process "$wm_pid"
+  stop_process "$xvfb_pid"
+  if [ "$status" -eq 0 ]; then rm -rf "$work"; fi
+  exit "$status"
+}
+trap finish EXIT
+trap 'exit 124' TERM INT
+
+# Tries CONDITION... every tenth of a second until it holds, for at most WAIT_SECONDS.
+wait_until() {
+  local deadline=$((SECONDS + WAIT_SECONDS))
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    "$@" && return 0
+    sleep 0.1
+  done
+  say "still not true after ${WAIT_SECONDS}s: $*" >&2
+  return 1
+}
+
+# Whether a visible window's caption matches REGEX; its id goes to `shown`.
+# A search fails now and then on a window that goes away while it is looked
+# at: it is simply tried again.
+window_shown() {
+  shown=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
+  [ -n "$shown" ]
+}
+
+# The id of the visible window whose caption matches REGEX, once there is one.
+wait_window() {
+  wait_until window_shown "$1" && echo "$shown"
+}
+
+no_window() { ! xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
+window_gone() { ! xdotool search --onlyvisible --name '.' 2>/dev/null | grep -qx "$1"; }
+is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+program_ended() { ! kill -0 "$program_pid" 2>/dev/null; }
+display_ready() { [ -s "$work/display" ]; }
+wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+# Gives WINDOW the keyboard and waits until it has it: keys typed before would go astray.
+focus_window() {
+  xdotool windowactivate "$1" 2>/dev/null || true
+  wait_until is_active "$1"
+}
+
+# The positions are only right for the window area they were read from.
+check_area() {
+  local area
+  area=$(xdotool getwindowgeometry --shell "$1" | sed -n 's/^\(WIDTH\|HEIGHT\)=//p' | paste -sd x)
+  if [ "$area" != "$WINDOW_AREA" ]; then
+    say "the window's area is $area, the click positions are for $WINDOW_AREA" >&2
+    return 1
+  fi
+}
+
+# The colour, as RRGGBB, of WINDOW's pixel at X Y of its own area.
+pixel_at() {
+  import -window "$1" png:- 2>/dev/null | convert png:- -crop "1x1+$2+$3" -format '%[hex:p{0,0}]' info: 2>/dev/null
+}
+
+# The background of the field that has the focus, and nothing else in the
+# note and employee windows.
+readonly FOCUS_COLOUR='#FFFF00'
+
+# "X Y WIDTH HEIGHT" in WINDOW's own area of what has the focus colour: the field
+# with the focus; "-1 -1 1 1" when there is none.
+focus_box() {
+  import -window "$1" png:- 2>/dev/null |
+    convert png:- -fill black +opaque "$FOCUS_COLOUR" -trim -format '%X %Y %w %h' info: 2>/dev/null
+}
+
+# Whether WINDOW has a focus field that is not at box NOT and was found at the
+# same place by the look before this one (kept in `box`): keys sent before have
+# been dealt with.
+focus_settled() {
+  local previous=$box
+  box=$(focus_box "$1") || box=""
+  [ "${box%% *}" != "-1" ] && [ "$box" != "${2:-}" ] && [ "$box" = "$previous" ]
+}
+
+# Whether a search window shows its results: the list is white where the
+# criteria page has its gradient.
+list_shown() { [ "$(pixel_at "$1" 300 300)" = FFFFFF ]; }
+
+# Clicks WINDOW at X Y of its own area.
+click_at() {
+  xdotool mousemove --window "$1" "$2" "$3" click 1
+}
+
+# Answers the message box captioned CAPTION with Enter (its OK) and waits
+# until WINDOW, under it, has the keyboard back.
+answer_box() {
+  local box
+  box=$(wait_window "^$1\$")
+  focus_window "$box"
+  xdotool key Return
+  wait_until no_window "^$1\$"
+  focus_window "$2"
+}
+
+# Xvfb with openbox, the program started from a copy of PROGRAM_FOLDER in
+# $work/Quarvesto, and the login with the password of a new installation.
+start_session() {
+  local program_source=$1
+  begin "starting Xvfb ($SCREEN_SIZE) and openbox"
+  unset QT_QPA_PLATFORM
+  export HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime"
+  mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
+  chmod 700 "$XDG_RUNTIME_DIR"
+  Xvfb -displayfd 3 -screen 0 "$SCREEN_SIZE" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  xvfb_pid=$!
+  wait_until display_ready
+  DISPLAY=":$(head -n 1 "$work/display")"
+  export DISPLAY
+  openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  wm_pid=$!
+  wait_until wm_ready
+
+  begin "starting the program copied into $work/Quarvesto"
+  mkdir "$work/Quarvesto"
+  cp "$program_source/Quarvesto" "$program_source/unins000.dll" "$work/Quarvesto/"
+  "$work/Quarvesto/Quarvesto" >"$work/program.log" 2>&1 &
+  program_pid=$!
+
+  begin "logging in"
+  local login
+  login=$(wait_window '^ Quarvesto - Accesso al programma$')
+  focus_window "$login"
+  xdotool type --delay 20 QUARVESTO
+  xdotool key Return
+  launcher=$(wait_window '^ Quarvesto$')
+  focus_window "$launcher"
+  check_area "$launcher"
+}
+
+# From the launcher, this year's expense notes through the year menu; the note
+# window's id goes to `notes`.
+open_notes() {
+  click_at "$launcher" "${LAUNCHER_NOTES_BUTTON[@]}"
+  local year_menu
+  year_menu=$(wait_window '^ Quarvesto - Gestione Note Spese$')
+  focus_window "$year_menu"
+  # The current year is proposed; Enter goes on to "Apri", Enter again presses it.
+  xdotool key Return Return
+  notes=$(wait_window "^ Quarvesto - Archivio Note Spese anno $year\$")
+  focus_window "$notes"
+  check_area "$notes"
+}
+
+# Clicks the exit picture at X Y of WINDOW, back to the launcher, and quits there.
+quit_from() {
+  click_at "$1" "$2" "$3"
+  launcher=$(wait_window '^ Quarvesto$')
+  focus_window "$launcher"
+  click_at "$launcher" "${LAUNCHER_EXIT[@]}"
+  wait_until program_ended
+  wait "$program_pid"
+  program_pid=""
+  say "passed"
+}
