@@ -10,6 +10,7 @@
 #include <iostream>
 
 #include "app/base/services/desktop_shell.hpp"
+#include "app/base/services/qt_camera_service.hpp"
 #include "app/base/services/qt_file_chooser.hpp"
 #include "app/base/services/qt_message_service.hpp"
 #include "app/base/services/qt_printing_service.hpp"
@@ -26,7 +27,8 @@ void fillSearchWindow(benchmark::State& state) {
   quarvesto::ui::DesktopShell shell;
   quarvesto::ui::SystemClock clock;
   quarvesto::ui::QtPrintingService printing;
-  const quarvesto::ui::UiServices services{messages, files, shell, clock, printing};
+  quarvesto::ui::QtCameraService camera;
+  const quarvesto::ui::UiServices services{messages, files, shell, clock, printing, camera};
   std::size_t lines = 0;
   for (auto _ : state) {
     quarvesto::TfrmTrovaNote window(nullptr, services, archive);

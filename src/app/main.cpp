@@ -3,6 +3,7 @@
 #include "app/application.hpp"
 #include "app/base/qt_text.hpp"
 #include "app/base/services/desktop_shell.hpp"
+#include "app/base/services/qt_camera_service.hpp"
 #include "app/base/services/qt_file_chooser.hpp"
 #include "app/base/services/qt_message_service.hpp"
 #include "app/base/services/qt_printing_service.hpp"
@@ -18,9 +19,10 @@ int main(int argc, char** argv) {
   quarvesto::ui::DesktopShell shell;
   quarvesto::ui::SystemClock clock;
   quarvesto::ui::QtPrintingService printing;
+  quarvesto::ui::QtCameraService camera;
   quarvesto::Application application(
       quarvesto::ProgramFolder(quarvesto::ui::toPath(QCoreApplication::applicationDirPath())),
-      {messages, files, shell, clock, printing});
+      {messages, files, shell, clock, printing, camera});
   QObject::connect(&application, &quarvesto::Application::ended, &qt, &QCoreApplication::quit, Qt::QueuedConnection);
   application.start();
   return qt.exec();

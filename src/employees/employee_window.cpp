@@ -2,7 +2,6 @@
 
 #include <QCloseEvent>
 #include <QDir>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <filesystem>
@@ -23,14 +22,18 @@
 #include "app/base/widgets/picture.hpp"
 #include "app/base/widgets/window_look.hpp"
 #include "app/help/help.hpp"
+#include "checks/check_windows.hpp"
 #include "employees/attachments_dialog.hpp"
 #include "employees/employee_fields.hpp"
 #include "employees/employee_messages.hpp"
 #include "employees/employee_print_dialogs.hpp"
 #include "employees/employee_record.hpp"
 #include "employees/employee_search_window.hpp"
+#include "employees/photo_export.hpp"
 #include "employees/photo_store.hpp"
+#include "employees/slideshow_window.hpp"
 #include "employees/typing_folds.hpp"
+#include "employees/webcam_window.hpp"
 #include "employees/zoom_window.hpp"
 
 namespace quarvesto {
@@ -42,12 +45,8 @@ const QString kCallerTag = QStringLiteral("dipendenti");
 const QString kLoadCaption = QStringLiteral("Selezionare un file di immagine in formato Jpeg o Bitmap.");
 // Qt reads the patterns from the last parentheses, blank-separated.
 const QString kLoadFilter = QStringLiteral("Immagine JPEG (*.jpg *.jpeg);;Immagine Bitmap (*.bmp)");
-const QString kSaveCaption = QStringLiteral("Selezionare la cartella in cui si desidera salvare il file Jpeg.");
-const QString kSaveFilter = QStringLiteral("File Jpeg (*.jpg)");
-const QString kProposedName = QStringLiteral("Foto.jpg");
-
-// The buttons of windows that the program does not have yet.
-constexpr const char* kNotYetAvailable[] = {"btnWebcam", "cmdSlideshow", "btnCodFisc", "btnPartitaIva", "btnIban"};
+// The word by which the webcam window knows that its still goes into the photo box.
+const QString kWebcamTag = QStringLiteral("euro_01");
 
 constexpr ButtonShortcut kShortcuts[] = {
     {"cmdNuovo", Qt::CTRL | Qt::Key_N},
@@ -102,17 +101,21 @@ TfrmDipendenti::TfrmDipendenti(const ProgramFolder& folder, const ui::UiServices
       {"cmdIndietro", &TfrmDipendenti::cmdIndietroClick},
       {"cmdAvanti", &TfrmDipendenti::cmdAvantiClick},
       {"cmdUltimo", &TfrmDipendenti::cmdUltimoClick},
+      {"cmdSlideshow", &TfrmDipendenti::cmdSlideshowClick},
       {"cmdGuida", &TfrmDipendenti::cmdGuidaClick},
       {"btnCaricaFoto", &TfrmDipendenti::btnCaricaFotoClick},
+      {"btnWebcam", &TfrmDipendenti::btnWebcamClick},
       {"btnSalvaFoto", &TfrmDipendenti::btnSalvaFotoClick},
       {"btnCancFoto", &TfrmDipendenti::btnCancFotoClick},
       {"btnZoomFoto", &TfrmDipendenti::btnZoomFotoClick},
       {"btnEmail", &TfrmDipendenti::btnEmailClick},
+      {"btnCodFisc", &TfrmDipendenti::btnCodFiscClick},
+      {"btnPartitaIva", &TfrmDipendenti::btnPartitaIvaClick},
+      {"btnIban", &TfrmDipendenti::btnIbanClick},
   };
   for (const auto& [name, click] : kClicks)
     connect(ui::control<ui::Picture>(this, name), &ui::Picture::clicked, this, click);
   connect(ui::control<ui::Picture>(this, "cmdEsci"), &ui::Picture::clicked, this, &QWidget::close);
-  for (const char* name : kNotYetAvailable) ui::control(this, name)->setEnabled(false);
 }
 
 QLineEdit* TfrmDipendenti::field(const char* name) {
@@ -303,6 +306,11 @@ void TfrmDipendenti::cmdUltimoClick() {
   browse(note_browsing::Button::Last);
 }
 
+void TfrmDipendenti::cmdSlideshowClick() {
+  TfrmSlideshow_Dipendenti slideshow(this, folder_, services_);
+  slideshow.exec();
+}
+
 void TfrmDipendenti::cmdGuidaClick() {
   showHelp(this, folder_, services_, HelpTopic::Employees);
 }
@@ -319,21 +327,20 @@ void TfrmDipendenti::btnCaricaFotoClick() {
 }
 
 void TfrmDipendenti::btnSalvaFotoClick() {
-  QString chosen = services_.files.saveFile(this, kSaveCaption, QDir::home().filePath(kProposedName), kSaveFilter);
-  if (chosen.isEmpty()) return;
-  // The chooser asked about the name as typed; the name it becomes is asked about here.
-  if (QFileInfo(chosen).suffix().isEmpty()) {
-    chosen += QStringLiteral(".jpg");
-    if (QFileInfo::exists(chosen) &&
-        !services_.messages.question(this, message(employee_messages::kOverwritePhoto).arg(chosen)))
-      return;
-  }
-  const std::filesystem::path file = ui::toPath(chosen);
+  const std::optional<std::filesystem::path> file = choosePhotoFile(this, services_);
+  if (!file) return;
   try {
-    photo_store::writeJpeg(file, photo_.picture());
+    photo_store::writeJpeg(*file, photo_.picture());
   } catch (const IoError& failure) {
-    warnPhotoNotWritten(file, failure);
+    warnPhotoNotWritten(*file, failure);
   }
+}
+
+void TfrmDipendenti::btnWebcamClick() {
+  TfrmWebCam webcam(this, services_);
+  webcam.writeTag(kWebcamTag);
+  webcam.exec();
+  if (const std::optional<QImage> still = webcam.importedPhoto()) photo_.showPicture(*still);
 }
 
 void TfrmDipendenti::btnCancFotoClick() {
@@ -343,6 +350,19 @@ void TfrmDipendenti::btnCancFotoClick() {
 void TfrmDipendenti::btnZoomFotoClick() {
   TfrmZoom zoom(this, photo_.picture());
   zoom.exec();
+}
+
+// A tax code of digits only is a firm's: it is checked as a VAT number.
+void TfrmDipendenti::btnCodFiscClick() {
+  showTaxCodeFieldCheck(this, services_, field("txtCodFisc")->text());
+}
+
+void TfrmDipendenti::btnPartitaIvaClick() {
+  showVatCheck(this, services_, field("txtPartitaIva")->text());
+}
+
+void TfrmDipendenti::btnIbanClick() {
+  showIbanCheck(this, services_, field("txtIban")->text());
 }
 
 void TfrmDipendenti::btnEmailClick() {

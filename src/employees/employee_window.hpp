@@ -57,12 +57,17 @@ class TfrmDipendenti : public QWidget {
   void cmdIndietroClick();
   void cmdAvantiClick();
   void cmdUltimoClick();
+  void cmdSlideshowClick();
   void cmdGuidaClick();
   void btnCaricaFotoClick();
+  void btnWebcamClick();
   void btnSalvaFotoClick();
   void btnCancFotoClick();
   void btnZoomFotoClick();
   void btnEmailClick();
+  void btnCodFiscClick();
+  void btnPartitaIvaClick();
+  void btnIbanClick();
 
  private:
   QLineEdit* field(const char* name);

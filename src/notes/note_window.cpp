@@ -22,6 +22,7 @@
 #include "app/base/widgets/picture.hpp"
 #include "app/base/widgets/window_look.hpp"
 #include "app/help/help.hpp"
+#include "checks/check_windows.hpp"
 #include "core/amount.hpp"
 #include "core/io_error.hpp"
 #include "core/numbering.hpp"
@@ -47,9 +48,6 @@ namespace {
 const QString kNumberingTag = QStringLiteral("note");
 const QString kSearchTag = QStringLiteral("notespese");
 const QString kNumberingCaption = QStringLiteral(" Impostazione inizio numerazione Note Spese");
-
-// The buttons of windows that the program does not have yet.
-constexpr const char* kNotYetAvailable[] = {"btnIban", "btnCodFisc"};
 
 // What the note takes of a chosen employee.
 constexpr std::pair<const char*, std::string TSchedaDipendente::*> kImportedFromEmployee[] = {
@@ -129,13 +127,13 @@ TfrmNoteSpese::TfrmNoteSpese(const ProgramFolder& folder, const ui::UiServices& 
       {"cmdIndietro", &TfrmNoteSpese::cmdIndietroClick}, {"cmdAvanti", &TfrmNoteSpese::cmdAvantiClick},
       {"cmdUltimo", &TfrmNoteSpese::cmdUltimoClick},     {"cmdNumerazione", &TfrmNoteSpese::cmdNumerazioneClick},
       {"cmdGuida", &TfrmNoteSpese::cmdGuidaClick},       {"btnDipendente", &TfrmNoteSpese::btnDipendenteClick},
+      {"btnIban", &TfrmNoteSpese::btnIbanClick},         {"btnCodFisc", &TfrmNoteSpese::btnCodFiscClick},
   };
   for (const auto& [name, click] : kClicks)
     connect(ui::control<ui::Picture>(this, name), &ui::Picture::clicked, this, click);
   connect(ui::control<ui::Picture>(this, "cmdEsci"), &ui::Picture::clicked, this, &QWidget::close);
   connect(ui::control<QPushButton>(this, "btnCalcolaImporti"), &QPushButton::clicked, this,
           &TfrmNoteSpese::btnCalcolaImportiClick);
-  for (const char* name : kNotYetAvailable) ui::control(this, name)->setEnabled(false);
 }
 
 void TfrmNoteSpese::setArchiveFile(const std::filesystem::path& path) {
@@ -362,6 +360,14 @@ void TfrmNoteSpese::importEmployee(std::optional<std::size_t> record) {
   }
   for (const auto& [name, member] : kImportedFromEmployee)
     field(name)->setText(ui::fromUtf8(text::trim(employee.*member)));
+}
+
+void TfrmNoteSpese::btnIbanClick() {
+  showIbanCheck(this, services_, field("txtIban")->text());
+}
+
+void TfrmNoteSpese::btnCodFiscClick() {
+  showTaxCodeFieldCheck(this, services_, field("txtCodFisc")->text());
 }
 
 void TfrmNoteSpese::btnCalcolaImportiClick() {

@@ -61,6 +61,8 @@ class TfrmNoteSpese : public QWidget {
   void cmdNumerazioneClick();
   void cmdGuidaClick();
   void btnDipendenteClick();
+  void btnIbanClick();
+  void btnCodFiscClick();
   void btnCalcolaImportiClick();
   void fieldExit(QLineEdit* left);
   void dateKeyDown(QLineEdit* dateField);

@@ -3,7 +3,8 @@
 # openbox, driven through xdotool: it logs in, opens the register from the
 # launcher, types a sheet from the keyboard (Enter from field to field), saves
 # it with Ctrl+S and answers the message box; checks with quarvesto-cli what was
-# stored and that the placeholder portrait became the sheet's photo. Then, in a
+# stored and that the placeholder portrait became the sheet's photo; opens the
+# slide show and closes it with a click. Then, in a
 # new expense note, the green arrow opens the employee search, the sheet is
 # found, its line opened with Enter, and the note saved: quarvesto-cli must find
 # the employee's name, mobile, IBAN and tax code in it.
@@ -29,6 +30,8 @@ readonly SESSION=employee_smoke
 source "$(dirname "$0")/session.sh"
 
 readonly EMPLOYEE_EXIT=(1146 59)  # cmdEsci of the employee window
+readonly SLIDESHOW=(960 59)       # cmdSlideshow
+readonly SCREEN_MIDDLE=(683 374)  # in the maximised slide show
 readonly NOTE_EMPLOYEE=(844 169)  # btnDipendente, the green arrow
 readonly PHOTO_SIZE=307x394       # the placeholder portrait
 
@@ -89,6 +92,14 @@ if [ "$(identify -format '%wx%h' "$photo" 2>/dev/null)" != "$PHOTO_SIZE" ]; then
   say "expected $photo of $PHOTO_SIZE, found: $(identify "$photo" 2>&1)"
   exit 1
 fi
+
+begin "3b. the slide show opens and a click closes it"
+click_at "$employees" "${SLIDESHOW[@]}"
+show=$(wait_window '^ Slide show foto dipendenti$')
+focus_window "$show"
+click_at "$show" "${SCREEN_MIDDLE[@]}"
+wait_until window_gone "$show"
+focus_window "$employees"
 
 begin "4. back to the launcher, a new expense note"
 click_at "$employees" "${EMPLOYEE_EXIT[@]}"

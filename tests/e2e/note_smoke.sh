@@ -4,7 +4,8 @@
 # this year's expense notes, types an amount into a field reached with the mouse,
 # has Save refused for the missing employee while the amount is still being
 # typed, completes the note, saves it, and asks quarvesto-cli how the amount was
-# stored: normalised, "5,50". Then, with two more notes added by quarvesto-cli,
+# stored: normalised, "5,50". It checks the note's IBAN in its check window and
+# opens the help with F1. Then, with two more notes added by quarvesto-cli,
 # it searches them with Ctrl+F, opens the second line with Enter, adds a letter
 # to its tax code and saves it over that very note; exports the archive from the
 # export window and compares the file with quarvesto-cli's export; and quits.
@@ -33,6 +34,7 @@ source "$(dirname "$0")/session.sh"
 # note's form changes more often, so its place is found while running.
 readonly NOTE_SAVE=(87 35)        # cmdSalva, second picture of the toolbar
 readonly NOTE_TAX_CODE=(1200 205) # txtCodFisc
+readonly NOTE_IBAN_CHECK=(844 205) # btnIban, the shield beside the IBAN
 # In the export window's own area, which has a fixed size.
 readonly EXPORT_XLS=(755 44) # cmdEsporta
 
@@ -86,6 +88,24 @@ if ! grep -qx 'Importo01: 5,50' <<<"$note"; then
   say "expected 'Importo01: 5,50'; the amounts stored: $(grep '^Importo0[1-6]: .' <<<"$note" | paste -sd ' ')"
   exit 1
 fi
+
+begin "4b. the IBAN's shield: its check window, Enter twice, the verdict"
+click_at "$notes" "${NOTE_IBAN_CHECK[@]}"
+check=$(wait_window '^ Controllo IBAN$')
+focus_window "$check"
+# The first Enter goes from the field to "Controlla", the second presses it;
+# a valid IBAN gets an information box, then the window closes.
+xdotool key Return Return
+answer_box Informazione "$notes"
+wait_until window_gone "$check"
+
+begin "4c. F1 opens the help window, Esc closes it"
+xdotool key F1
+help=$(wait_window "^ Guida all'utilizzo del software\$")
+focus_window "$help"
+xdotool key Escape
+wait_until window_gone "$help"
+focus_window "$notes"
 
 begin "5a. two more notes for Verdi, added by quarvesto-cli while the program runs"
 cat >"$work/verdi.json" <<EOF

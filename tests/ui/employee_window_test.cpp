@@ -431,35 +431,33 @@ TEST_F(EmployeeWindowTest, FieldsFoldOrFilterWhatIsTyped) {
 struct Button {
   const char* name;
   const char* hint;
-  bool works;        // false: its window is not in the program yet
   const char* keys;  // the shortcut shown in the tooltip, or null
 };
 
 constexpr Button kButtons[] = {
-    {"cmdNuovo", "Prepara la schermata per l'inserimento di una nuova scheda.", true, "Ctrl+N"},
-    {"cmdDuplica", "Prepara la schermata per l'inserimento di una nuova scheda duplicando i dati correnti.", true,
-     "Ctrl+D"},
-    {"cmdSalva", "Salva la scheda in archivio.", true, "Ctrl+S"},
-    {"cmdTrova", "Trova una scheda in archivio.", true, "Ctrl+F"},
-    {"cmdFile", "Allega file alla scheda.", true, nullptr},
-    {"cmdAnteprima", "Visualizza l'anteprima di stampa della scheda.", true, "Ctrl+Shift+P"},
-    {"cmdStampa", "Stampa la scheda.", true, "Ctrl+P"},
-    {"cmdPrimo", "Visualizza la prima scheda in archivio.", true, "Ctrl+↖"},
-    {"cmdIndietro", "Visualizza la scheda precedente in archivio.", true, "Pag↑"},
-    {"cmdAvanti", "Visualizza la scheda successiva in archivio.", true, "Pag↓"},
-    {"cmdUltimo", "Visualizza l'ultima scheda in archivio.", true, "Ctrl+Fine"},
-    {"cmdSlideshow", "Esegui lo slide show.", false, nullptr},
-    {"cmdGuida", "Visualizza la guida.", true, "F1"},
-    {"cmdEsci", "Esci da questa schermata di lavoro.", true, nullptr},
-    {"btnCaricaFoto", "Carica una foto esistente.", true, nullptr},
-    {"btnWebcam", "Cattura la foto con una webcam.", false, nullptr},
-    {"btnSalvaFoto", "Salva la foto su disco.", true, nullptr},
-    {"btnCancFoto", "Cancella la foto.", true, nullptr},
-    {"btnZoomFoto", "Visualizza la foto nelle sue dimensioni reali.", true, nullptr},
-    {"btnCodFisc", "Controlla il codice fiscale.", false, nullptr},
-    {"btnPartitaIva", "Controlla il numero di partita IVA.", false, nullptr},
-    {"btnIban", "Controlla l'IBAN.", false, nullptr},
-    {"btnEmail", "Invia una e-mail all'indirizzo indicato.", true, nullptr},
+    {"cmdNuovo", "Prepara la schermata per l'inserimento di una nuova scheda.", "Ctrl+N"},
+    {"cmdDuplica", "Prepara la schermata per l'inserimento di una nuova scheda duplicando i dati correnti.", "Ctrl+D"},
+    {"cmdSalva", "Salva la scheda in archivio.", "Ctrl+S"},
+    {"cmdTrova", "Trova una scheda in archivio.", "Ctrl+F"},
+    {"cmdFile", "Allega file alla scheda.", nullptr},
+    {"cmdAnteprima", "Visualizza l'anteprima di stampa della scheda.", "Ctrl+Shift+P"},
+    {"cmdStampa", "Stampa la scheda.", "Ctrl+P"},
+    {"cmdPrimo", "Visualizza la prima scheda in archivio.", "Ctrl+↖"},
+    {"cmdIndietro", "Visualizza la scheda precedente in archivio.", "Pag↑"},
+    {"cmdAvanti", "Visualizza la scheda successiva in archivio.", "Pag↓"},
+    {"cmdUltimo", "Visualizza l'ultima scheda in archivio.", "Ctrl+Fine"},
+    {"cmdSlideshow", "Esegui lo slide show.", nullptr},
+    {"cmdGuida", "Visualizza la guida.", "F1"},
+    {"cmdEsci", "Esci da questa schermata di lavoro.", nullptr},
+    {"btnCaricaFoto", "Carica una foto esistente.", nullptr},
+    {"btnWebcam", "Cattura la foto con una webcam.", nullptr},
+    {"btnSalvaFoto", "Salva la foto su disco.", nullptr},
+    {"btnCancFoto", "Cancella la foto.", nullptr},
+    {"btnZoomFoto", "Visualizza la foto nelle sue dimensioni reali.", nullptr},
+    {"btnCodFisc", "Controlla il codice fiscale.", nullptr},
+    {"btnPartitaIva", "Controlla il numero di partita IVA.", nullptr},
+    {"btnIban", "Controlla l'IBAN.", nullptr},
+    {"btnEmail", "Invia una e-mail all'indirizzo indicato.", nullptr},
 };
 
 TEST_F(EmployeeWindowTest, EachButtonShowsItsHintWithTheHandCursorAndItsKeys) {
@@ -475,7 +473,7 @@ TEST_F(EmployeeWindowTest, EachButtonShowsItsHintWithTheHandCursorAndItsKeys) {
     EXPECT_EQ(panInfo->text(), QString::fromUtf8(b.hint)) << b.name;
     moveMouseOver(find(employees, "imgFoto"));
     EXPECT_EQ(panInfo->text(), "") << b.name;
-    EXPECT_EQ(button->isEnabled(), b.works) << b.name;
+    EXPECT_TRUE(button->isEnabled()) << b.name;
     EXPECT_EQ(button->cursor().shape(), Qt::PointingHandCursor) << b.name;
     const QString tooltip =
         QString::fromUtf8(b.hint) + (b.keys ? QStringLiteral(" (%1)").arg(QString::fromUtf8(b.keys)) : QString());

@@ -8,7 +8,9 @@
 
 #include "app/application.hpp"
 #include "app/base/qt_text.hpp"
+#include "app/help/help_window.hpp"
 #include "app/help/informative_window.hpp"
+#include "checks/identifier_check_window.hpp"
 #include "core/archive_file.hpp"
 #include "core/password_store.hpp"
 #include "employees/attachments_dialog.hpp"
@@ -16,6 +18,8 @@
 #include "employees/employee_search_window.hpp"
 #include "employees/employee_window.hpp"
 #include "employees/photo_store.hpp"
+#include "employees/slideshow_window.hpp"
+#include "employees/webcam_window.hpp"
 #include "notes/date_dialog.hpp"
 #include "notes/export_window.hpp"
 #include "notes/note_search_window.hpp"
@@ -105,6 +109,17 @@ int main(int argc, char** argv) {
     if (!QTest::qWaitForWindowExposed(dialog) || !dialog->grab().save(out + u'/' + QString::fromLatin1(file))) return 1;
     dialog->hide();
   }
+  // The identifier checks on the note's tax code and IBAN, and on a VAT number.
+  quarvesto::TfrmCodFisc codFisc(notes, services.services(), QStringLiteral("BNCGLI85M52A944K"));
+  quarvesto::TfrmIban iban(notes, services.services(), QStringLiteral("IT60X0542811101000000123456"));
+  quarvesto::TfrmPartitaIva partitaIva(notes, services.services(), QStringLiteral("12345670157"));
+  for (const auto& [dialog, file] : {std::pair<QWidget*, const char*>{&codFisc, "shot-check-codfisc.png"},
+                                     {&iban, "shot-check-iban.png"},
+                                     {&partitaIva, "shot-check-piva.png"}}) {
+    dialog->show();
+    if (!QTest::qWaitForWindowExposed(dialog) || !dialog->grab().save(out + u'/' + QString::fromLatin1(file))) return 1;
+    dialog->hide();
+  }
   // Two more notes, the last one not closed yet.
   for (const auto& [number, employee] : {std::pair{"128", "Rossi Mario"}, std::pair{"129", "Esposito Anna"}}) {
     note.NumNota = number;
@@ -149,10 +164,13 @@ int main(int argc, char** argv) {
   employees.findChild<QPushButton*>("btnCerca")->click();
   if (!shoot(&employees, "shot-employee-search-results.png")) return 1;
   employees.hide();
-  quarvesto::TfrmInfo info(application.window(MainWindow::YearMenu));
-  quarvesto::TfrmSplash credits(application.window(MainWindow::YearMenu));
-  for (const auto& [dialog, file] :
-       {std::pair<QWidget*, const char*>{&info, "shot-info.png"}, {&credits, "shot-credits.png"}}) {
+  quarvesto::TfrmGuida help(application.window(MainWindow::YearMenu), folder, services.shell);
+  help.showTopic(quarvesto::HelpTopic::ExpenseNotes);
+  quarvesto::TfrmInfo info(application.window(MainWindow::YearMenu), folder, services.shell);
+  quarvesto::TfrmSplash credits(application.window(MainWindow::YearMenu), folder, services.shell);
+  for (const auto& [dialog, file] : {std::pair<QWidget*, const char*>{&help, "shot-help.png"},
+                                     {&info, "shot-info.png"},
+                                     {&credits, "shot-splash.png"}}) {
     dialog->show();
     if (!QTest::qWaitForWindowExposed(dialog) || !dialog->grab().save(out + u'/' + QString::fromLatin1(file))) return 1;
   }
@@ -231,5 +249,21 @@ int main(int argc, char** argv) {
   if (!QTest::qWaitForWindowExposed(employeeWindow) ||
       !employeeWindow->grab().save(out + QStringLiteral("/shot-employees.png")))
     return 1;
+  // The webcam window with a still taken from the camera, which has moved on since; the slide show starting.
+  QImage frame(640, 480, QImage::Format_RGB32);
+  frame.fill(QColor(0x6F, 0x93, 0xB5));
+  QPainter(&frame).drawImage(QRect(140, 0, 360, 480), portrait);
+  quarvesto::TfrmWebCam webcam(employeeWindow, services.services());
+  webcam.show();
+  webcam.findChild<QPushButton*>("btnAccendi")->click();
+  for (const QImage& each : {frame, frame.mirrored(true, false)}) {
+    services.camera.deliver(each);
+    QCoreApplication::processEvents();
+    if (each == frame) webcam.findChild<QPushButton*>("btnCattura")->click();
+  }
+  if (!shoot(&webcam, "shot-webcam.png")) return 1;
+  webcam.hide();
+  quarvesto::TfrmSlideshow_Dipendenti slideshow(employeeWindow, folder, services.services());
+  if (!shoot(&slideshow, "shot-slideshow.png")) return 1;
   return 0;
 }

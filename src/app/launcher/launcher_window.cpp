@@ -6,12 +6,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/base/maker.hpp"
 #include "app/base/open_url.hpp"
 #include "app/base/widgets/picture.hpp"
 #include "app/base/widgets/window_look.hpp"
 #include "app/help/help.hpp"
 #include "app/help/informative_window.hpp"
+#include "app/help/maker_contacts.hpp"
 #include "app/launcher/launcher_look.hpp"
 
 namespace quarvesto {
@@ -106,7 +106,7 @@ void TfrmAvvio::closeEvent(QCloseEvent* event) {
 }
 
 void TfrmAvvio::imgInfoClick() {
-  TfrmInfo(this).exec();
+  TfrmInfo(this, folder_, services_.shell).exec();
 }
 
 void TfrmAvvio::imgGuidaClick() {
@@ -122,11 +122,11 @@ void TfrmAvvio::imgApp02Click() {
 }
 
 void TfrmAvvio::imgSitoClick() {
-  TMisc::Open(services_.shell, QString::fromUtf8(maker::kWebAddress));
+  TMisc::Open(services_.shell, makerContacts(folder_).web);
 }
 
 void TfrmAvvio::imgCreditiClick() {
-  TfrmSplash(this).exec();
+  TfrmSplash(this, folder_, services_.shell).exec();
 }
 
 }  // namespace quarvesto

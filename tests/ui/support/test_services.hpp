@@ -79,14 +79,33 @@ class RecordingPrinter : public ui::PrintingService {
   void keep(std::vector<reports::PreparedReport>& into, const reports::PreparedReport& report) const;
 };
 
+// A camera that is there or not, and delivers the frames a test gives it
+// through the same hand-over as a real camera: a frame reaches the window when
+// the event loop runs.
+class FakeCamera : public ui::CameraService {
+ public:
+  bool available() const override { return present; }
+  // False when the frame was dropped because the previous one has not been shown yet.
+  bool deliver(const QImage& frame) { return offerFrame(frame); }
+
+  bool present = true;
+  // Whether the device is switched on; it never is when absent.
+  bool on = false;
+
+ protected:
+  void switchOn() override { on = present; }
+  void switchOff() override { on = false; }
+};
+
 struct TestServices {
   RecordingMessages messages;
   ScriptedFileChooser files;
   RecordingShell shell;
   FixedClock clock;
   RecordingPrinter printing;
+  FakeCamera camera;
 
-  ui::UiServices services() { return {messages, files, shell, clock, printing}; }
+  ui::UiServices services() { return {messages, files, shell, clock, printing, camera}; }
 };
 
 }  // namespace quarvesto::testing

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/base/services/camera_service.hpp"
 #include "app/base/services/clock.hpp"
 #include "app/base/services/file_chooser.hpp"
 #include "app/base/services/message_service.hpp"
@@ -16,6 +17,7 @@ struct UiServices {
   ShellService& shell;
   Clock& clock;
   PrintingService& printing;
+  CameraService& camera;
 };
 
 }  // namespace quarvesto::ui

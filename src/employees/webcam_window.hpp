@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QDialog>
+#include <QImage>
+#include <optional>
+
+#include "app/base/caller_tag.hpp"
+#include "app/base/services/ui_services.hpp"
+
+class QLabel;
+
+namespace quarvesto {
+
+class PhotoBox;
+
+// Takes an employee photo with the camera: the live picture on the left, the
+// still on the right. "Importa foto in scheda" hands the still back for the
+// caller tag "euro_01" only, and stays open for any other; the camera is
+// switched off whenever the window stops showing it.
+class TfrmWebCam : public QDialog {
+  Q_OBJECT
+ public:
+  TfrmWebCam(QWidget* owner, const ui::UiServices& services);
+  ~TfrmWebCam() override;
+
+  void writeTag(const QString& word);
+  // The still, once "Importa foto in scheda" has taken it; none otherwise.
+  const std::optional<QImage>& importedPhoto() const { return imported_; }
+
+  void done(int result) override;
+
+ private slots:
+  void camCameraFrame(const QImage& frame);
+  void btnAccendiClick();
+  void btnSpegniClick();
+  void btnCatturaClick();
+  void btnSalvaFotogrammaClick();
+  void btnImportaFotoClick();
+
+ private:
+  // Says under the live picture when the system has no camera.
+  void showCameraPresence();
+
+  ui::UiServices services_;
+  ui::CallerTag tag_;
+  PhotoBox* imgCamera_;
+  PhotoBox* imgTarget_;
+  QLabel* lblWebcam_;
+  std::optional<QImage> imported_;
+};
+
+}  // namespace quarvesto
