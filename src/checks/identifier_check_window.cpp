@@ -11,6 +11,7 @@
 
 #include "app/base/fields/digits_only.hpp"
 #include "app/base/fields/enter_order.hpp"
+#include "app/base/fields/typing_folds.hpp"
 #include "app/base/qt_text.hpp"
 #include "app/base/widgets/picture.hpp"
 #include "app/base/widgets/window_look.hpp"
@@ -68,21 +69,6 @@ QLineEdit* checkedField(const IdentifierCheck& check) {
   return field;
 }
 
-// After every change typed by the user the text is trimmed and upper-cased;
-// the cursor stays beside the character it followed.
-void foldWhileTyping(QLineEdit* field) {
-  QObject::connect(field, &QLineEdit::textEdited, field, [field] {
-    const QString typed = field->text();
-    const QString folded = ui::upperAz(ui::trimmed(typed));
-    if (folded == typed) return;
-    qsizetype leading = 0;
-    while (leading < typed.size() && typed[leading].unicode() <= 0x20) ++leading;
-    const qsizetype cursor = std::clamp<qsizetype>(field->cursorPosition() - leading, 0, folded.size());
-    field->setText(folded);
-    field->setCursorPosition(static_cast<int>(cursor));
-  });
-}
-
 // The field takes `length` characters, or as many as a longer caller's text
 // has; that text can then only be shortened, down to `length`.
 void putCallerText(QLineEdit* field, int length, const QString& text) {
@@ -138,7 +124,7 @@ IdentifierCheckWindow::IdentifierCheckWindow(QWidget* owner, const ui::UiService
   if (check.typing == IdentifierCheck::Typing::DigitsOnly) {
     new ui::DigitsOnly(this, fields);
   } else {
-    foldWhileTyping(field_);
+    ui::foldWhileTyping(field_, true);
   }
   // After the folding, so that the limit follows the folded text.
   putCallerText(field_, check.length, callerText);

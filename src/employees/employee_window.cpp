@@ -17,6 +17,7 @@
 #include "app/base/fields/enter_order.hpp"
 #include "app/base/fields/field_colours.hpp"
 #include "app/base/fields/status_hints.hpp"
+#include "app/base/fields/typing_folds.hpp"
 #include "app/base/open_url.hpp"
 #include "app/base/qt_text.hpp"
 #include "app/base/widgets/picture.hpp"
@@ -32,7 +33,6 @@
 #include "employees/photo_export.hpp"
 #include "employees/photo_store.hpp"
 #include "employees/slideshow_window.hpp"
-#include "employees/typing_folds.hpp"
 #include "employees/webcam_window.hpp"
 #include "employees/zoom_window.hpp"
 
@@ -85,8 +85,8 @@ TfrmDipendenti::TfrmDipendenti(const ProgramFolder& folder, const ui::UiServices
   new ui::EnterOrder(this, ui::enterSteps(fields));
   new ui::DigitsOnly(this, ui::namesWith(fields, ui::kDigitsOnly));
   new ui::StatusHints(this, controls_.panInfo, employee_form::kHints, employee_form::kStatusBand);
-  for (const char* name : ui::namesWith(fields, ui::kUpperCase)) foldWhileTyping(field(name), true);
-  for (const char* name : ui::namesWith(fields, ui::kTrimmed)) foldWhileTyping(field(name), false);
+  for (const char* name : ui::namesWith(fields, ui::kUpperCase)) ui::foldWhileTyping(field(name), true);
+  for (const char* name : ui::namesWith(fields, ui::kTrimmed)) ui::foldWhileTyping(field(name), false);
 
   using Click = void (TfrmDipendenti::*)();
   const std::pair<const char*, Click> kClicks[] = {

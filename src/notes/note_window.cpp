@@ -17,6 +17,7 @@
 #include "app/base/fields/enter_order.hpp"
 #include "app/base/fields/field_colours.hpp"
 #include "app/base/fields/status_hints.hpp"
+#include "app/base/fields/typing_folds.hpp"
 #include "app/base/italian_locale.hpp"
 #include "app/base/qt_text.hpp"
 #include "app/base/widgets/picture.hpp"
@@ -79,18 +80,6 @@ std::vector<ReadOnlyField> readOnlyFields() {
   return fields;
 }
 
-// The text trimmed and upper-cased, the cursor kept beside the character it followed.
-void upperCaseTyping(QLineEdit* field) {
-  const QString typed = field->text();
-  const QString folded = ui::upperAz(ui::trimmed(typed));
-  if (folded == typed) return;
-  qsizetype leading = 0;
-  while (leading < typed.size() && typed[leading].unicode() <= 0x20) ++leading;
-  const qsizetype cursor = std::clamp<qsizetype>(field->cursorPosition() - leading, 0, folded.size());
-  field->setText(folded);
-  field->setCursorPosition(static_cast<int>(cursor));
-}
-
 }  // namespace
 
 TfrmNoteSpese::TfrmNoteSpese(const ProgramFolder& folder, const ui::UiServices& services, ui::Navigator& navigator)
@@ -113,10 +102,7 @@ TfrmNoteSpese::TfrmNoteSpese(const ProgramFolder& folder, const ui::UiServices& 
   connect(readOnlyKeys, &ReadOnlyKeys::dateWanted, this, &TfrmNoteSpese::dateKeyDown);
   new ui::StatusHints(this, controls_.panInfo, note_form::kHints, note_form::kStatusBand);
   // Always upper case, never with blanks at the ends, while they are typed.
-  for (const char* name : ui::namesWith(fields, ui::kUpperCase)) {
-    QLineEdit* typed = field(name);
-    connect(typed, &QLineEdit::textEdited, this, [typed] { upperCaseTyping(typed); });
-  }
+  for (const char* name : ui::namesWith(fields, ui::kUpperCase)) ui::foldWhileTyping(field(name), true);
 
   using Click = void (TfrmNoteSpese::*)();
   const std::pair<const char*, Click> kClicks[] = {

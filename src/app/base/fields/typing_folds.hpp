@@ -2,7 +2,7 @@
 
 class QLineEdit;
 
-namespace quarvesto {
+namespace quarvesto::ui {
 
 // After every keystroke the field's text loses its blanks and control
 // characters at both ends and, when `upperCase`, has a to z turned into A to
@@ -10,4 +10,4 @@ namespace quarvesto {
 // program is left as it is.
 void foldWhileTyping(QLineEdit* field, bool upperCase);
 
-}  // namespace quarvesto
+}  // namespace quarvesto::ui

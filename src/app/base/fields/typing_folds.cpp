@@ -1,17 +1,17 @@
-#include "employees/typing_folds.hpp"
+#include "app/base/fields/typing_folds.hpp"
 
 #include <QLineEdit>
 #include <algorithm>
 
 #include "app/base/qt_text.hpp"
 
-namespace quarvesto {
+namespace quarvesto::ui {
 
 void foldWhileTyping(QLineEdit* field, bool upperCase) {
   QObject::connect(field, &QLineEdit::textEdited, field, [field, upperCase] {
     const QString typed = field->text();
-    const QString trimmed = ui::trimmed(typed);
-    const QString folded = upperCase ? ui::upperAz(trimmed) : trimmed;
+    const QString bare = trimmed(typed);
+    const QString folded = upperCase ? upperAz(bare) : bare;
     if (folded == typed) return;
     qsizetype leading = 0;
     while (leading < typed.size() && typed[leading].unicode() <= 0x20) ++leading;
@@ -21,4 +21,4 @@ void foldWhileTyping(QLineEdit* field, bool upperCase) {
   });
 }
 
-}  // namespace quarvesto
+}  // namespace quarvesto::ui
