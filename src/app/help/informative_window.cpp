@@ -83,6 +83,9 @@ TfrmInfo::TfrmInfo(QWidget* owner, const ProgramFolder& folder, ui::ShellService
   bottom->addWidget(closeButton());
   layout->addLayout(bottom);
   layout->setSizeConstraint(QLayout::SetFixedSize);
+  // The layout fixes the size now, not when the window is shown: it is
+  // centred on the size it will have, and no window manager offers to maximise it.
+  adjustSize();
   ui::centreOnScreen(this);
 }
 
@@ -102,6 +105,7 @@ TfrmSplash::TfrmSplash(QWidget* owner, const ProgramFolder& folder, ui::ShellSer
   bottom->addWidget(closeButton());
   layout->addLayout(bottom);
   layout->setSizeConstraint(QLayout::SetFixedSize);
+  adjustSize();
 }
 
 }  // namespace quarvesto
