@@ -1,50 +1,49 @@
 #include "app/base/services/qt_camera_service.hpp"
 
-#include <QCamera>
-#include <QMediaCaptureSession>
-#include <QMediaDevices>
-#include <QVideoFrame>
-#include <QVideoSink>
+#include <QCoreApplication>
 
 namespace quarvesto::ui {
 
-// Destroyed in reverse: the camera first, the sink last.
-struct QtCameraService::Capture {
-  QVideoSink sink;
-  QMediaCaptureSession session;
-  QCamera camera{QMediaDevices::defaultVideoInput()};
-};
-
-QtCameraService::QtCameraService() = default;
+QtCameraService::QtCameraService()
+    : module_(QCoreApplication::applicationDirPath() + QStringLiteral("/quarvesto-camera")) {}
 
 QtCameraService::~QtCameraService() {
   switchOff();
 }
 
+bool QtCameraService::loaded() const {
+  if (!tried_) {
+    tried_ = true;
+    available_ = reinterpret_cast<QuarvestoCameraAvailable>(module_.resolve("quarvestoCameraAvailable"));
+    start_ = reinterpret_cast<QuarvestoCameraStart>(module_.resolve("quarvestoCameraStart"));
+    stop_ = reinterpret_cast<QuarvestoCameraStop>(module_.resolve("quarvestoCameraStop"));
+    if (available_ == nullptr || start_ == nullptr || stop_ == nullptr)
+      qWarning("camera module not loaded: %s", qPrintable(module_.errorString()));
+  }
+  return available_ != nullptr && start_ != nullptr && stop_ != nullptr;
+}
+
 bool QtCameraService::available() const {
-  return !QMediaDevices::videoInputs().isEmpty();
+  return loaded() && available_();
 }
 
 void QtCameraService::switchOn() {
-  if (capture_ || !available()) return;
-  capture_ = std::make_unique<Capture>();
-  capture_->session.setVideoSink(&capture_->sink);
-  capture_->session.setCamera(&capture_->camera);
-  // The sink reports on the camera's own thread; the frame is decoded there and
-  // handed over, unless a frame is still being handed over.
-  connect(
-      &capture_->sink, &QVideoSink::videoFrameChanged, &capture_->sink,
-      [this](const QVideoFrame& frame) {
-        if (!handingOver()) offerFrame(frame.toImage());
-      },
-      Qt::DirectConnection);
-  capture_->camera.start();
+  if (capture_ != nullptr || !available()) return;
+  capture_ = start_({this, &QtCameraService::wantsFrame, &QtCameraService::frame});
 }
 
 void QtCameraService::switchOff() {
-  if (!capture_) return;
-  capture_->camera.stop();
-  capture_.reset();
+  if (capture_ == nullptr) return;
+  stop_(capture_);
+  capture_ = nullptr;
+}
+
+bool QtCameraService::wantsFrame(void* camera) {
+  return !static_cast<QtCameraService*>(camera)->handingOver();
+}
+
+void QtCameraService::frame(void* camera, const QImage& picture) {
+  static_cast<QtCameraService*>(camera)->offerFrame(picture);
 }
 
 }  // namespace quarvesto::ui

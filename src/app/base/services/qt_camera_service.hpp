@@ -1,14 +1,16 @@
 #pragma once
 
-#include <memory>
+#include <QLibrary>
 
+#include "app/base/services/camera_module.hpp"
 #include "app/base/services/camera_service.hpp"
 
 namespace quarvesto::ui {
 
-// Qt Multimedia's view of the system's default camera. The camera and its
-// capture session exist only while switched on, so that a system without a
-// camera never builds a capture pipeline.
+// The system's default camera through the camera module, loaded the first time
+// the camera is asked for. Without the module, as without a camera, there is
+// no camera. The capture exists only while switched on, so that a system
+// without a camera never builds a capture pipeline.
 class QtCameraService : public CameraService {
  public:
   QtCameraService();
@@ -21,8 +23,17 @@ class QtCameraService : public CameraService {
   void switchOff() override;
 
  private:
-  struct Capture;
-  std::unique_ptr<Capture> capture_;
+  // The module's functions, or false when it cannot be loaded.
+  bool loaded() const;
+  static bool wantsFrame(void* camera);
+  static void frame(void* camera, const QImage& picture);
+
+  mutable QLibrary module_;
+  mutable bool tried_ = false;
+  mutable QuarvestoCameraAvailable available_ = nullptr;
+  mutable QuarvestoCameraStart start_ = nullptr;
+  mutable QuarvestoCameraStop stop_ = nullptr;
+  void* capture_ = nullptr;
 };
 
 }  // namespace quarvesto::ui
