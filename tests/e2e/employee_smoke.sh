@@ -12,22 +12,8 @@
 # usage: employee_smoke.sh PROGRAM_FOLDER QUARVESTO_CLI
 set -euo pipefail
 
-if [ $# -ne 2 ]; then
-  echo "usage: $0 PROGRAM_FOLDER QUARVESTO_CLI" >&2
-  exit 2
-fi
-
-# The whole session is bounded; timeout ends this script and everything it started.
-if [ -z "${EMPLOYEE_SMOKE_BOUNDED:-}" ]; then
-  EMPLOYEE_SMOKE_BOUNDED=1 exec timeout --kill-after=5 150 "$0" "$@"
-fi
-
-program_source=$1
-cli=$2
-year=$(date +%Y)
-
 readonly SESSION=employee_smoke
-source "$(dirname "$0")/session.sh"
+source "$(dirname "$0")/session.sh" "$@"
 
 readonly EMPLOYEE_EXIT=(1146 59)  # cmdEsci of the employee window
 readonly SLIDESHOW=(960 59)       # cmdSlideshow

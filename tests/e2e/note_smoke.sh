@@ -13,22 +13,8 @@
 # usage: note_smoke.sh PROGRAM_FOLDER QUARVESTO_CLI
 set -euo pipefail
 
-if [ $# -ne 2 ]; then
-  echo "usage: $0 PROGRAM_FOLDER QUARVESTO_CLI" >&2
-  exit 2
-fi
-
-# The whole session is bounded; timeout ends this script and everything it started.
-if [ -z "${NOTE_SMOKE_BOUNDED:-}" ]; then
-  NOTE_SMOKE_BOUNDED=1 exec timeout --kill-after=5 150 "$0" "$@"
-fi
-
-program_source=$1
-cli=$2
-year=$(date +%Y)
-
 readonly SESSION=note_smoke
-source "$(dirname "$0")/session.sh"
+source "$(dirname "$0")/session.sh" "$@"
 
 # In the note window's own area. The amount field is not among them: the
 # note's form changes more often, so its place is found while running.

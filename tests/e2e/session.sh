@@ -1,7 +1,22 @@
 # What the smoke sessions share: Xvfb with openbox, a copy of the program
 # folder, the program started and logged into, and the means to wait for its
 # windows, click in them and answer their message boxes. Sourced by a session
-# script after it has set SESSION to its own name.
+# script, with its arguments PROGRAM_FOLDER QUARVESTO_CLI, after it has set
+# SESSION to its own name.
+
+if [ $# -ne 2 ]; then
+  echo "usage: $0 PROGRAM_FOLDER QUARVESTO_CLI" >&2
+  exit 2
+fi
+
+# The whole session is bounded; timeout ends the script and everything it started.
+if [ -z "${SESSION_BOUNDED:-}" ]; then
+  SESSION_BOUNDED=1 exec timeout --kill-after=5 150 "$0" "$@"
+fi
+
+program_source=$1
+cli=$2
+year=$(date +%Y)
 
 readonly SCREEN_SIZE=1366x768x24
 # The positions the sessions click are in the window's own area (below
