@@ -25,7 +25,7 @@ std::vector<std::pair<std::string, std::string>> windowFields(
   std::vector<std::pair<std::string, std::string>> fields;
   for (const auto& f : Record::kFields)
     if (std::find(leftOut.begin(), leftOut.end(), f.member) == leftOut.end())
-      fields.emplace_back("txt" + std::string(f.name), record.*(f.member));
+      fields.emplace_back(std::string("txt").append(f.name), record.*(f.member));
   return fields;
 }
 

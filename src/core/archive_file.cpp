@@ -138,6 +138,14 @@ void ArchiveFile::forEach(const Visitor& visit) const {
   file.finish();
 }
 
+void ArchiveFile::forEachKept(const KeepRecord& keep, const Visitor& visit) const {
+  OpenFile file(path_, Access::Read);
+  scanInTwoLanes(
+      file.size() / recordSize_, recordSize_,
+      [&](char* data, std::size_t size, std::size_t offset) { file.readAt(data, size, offset); }, keep, visit);
+  file.finish();
+}
+
 void ArchiveFile::forEachAt(std::span<const std::size_t> positions, const Visitor& visit) const {
   OpenFile file(path_, Access::Read);
   const std::size_t total = file.size() / recordSize_;

@@ -10,6 +10,7 @@
 #include "io_error.hpp"
 #include "record.hpp"
 #include "record_filter.hpp"
+#include "two_lane_scan.hpp"
 
 namespace quarvesto {
 
@@ -38,6 +39,9 @@ class ArchiveFile {
   std::vector<char> read(std::size_t position) const;
   // Streams records 1..count in file order, a block at a time.
   void forEach(const Visitor& visit) const;
+  // Streams the records `keep` wants in file order; `keep` must be safe to
+  // call from a second thread, which may read and test half of the blocks.
+  void forEachKept(const KeepRecord& keep, const Visitor& visit) const;
   // Visits the records at `positions`, in that order, through one opening.
   void forEachAt(std::span<const std::size_t> positions, const Visitor& visit) const;
   // Overwrites record `position`; on return the bytes are on disk. When the
@@ -107,27 +111,30 @@ class Archive {
   template <RecordFilter<Record> Filter>
   void forEachWhere(const Filter& filter, const Members& hand,
                     const std::function<void(std::size_t, const Record&)>& visit) const {
-    const auto decideSpecs = specsOf<Record>(filter.fields());
     const auto handSpecs = specsOf<Record>(hand);
-    // Both records are reused from one record to the next: no allocation for
-    // the fields that fit in the strings' storage.
-    Record partial, handed;
-    file_.forEach([&](std::size_t n, std::span<const char> bytes) {
-      if constexpr (requires { filter.matchesStored(bytes); }) {
-        // A filter that can decide on the stored bytes spares decoding the
-        // records it passes over.
-        if (!filter.matchesStored(bytes)) return;
-      } else {
-        decodeFieldsInto(partial, bytes, decideSpecs);
-        if (!filter.matches(partial)) return;
-      }
+    // The record handed over is reused from one record to the next: no
+    // allocation for the fields that fit in the strings' storage.
+    Record handed;
+    const auto handOver = [&](std::size_t n, std::span<const char> bytes) {
       if (hand.empty()) {
         visit(n, decodeRecord<Record>(bytes));
       } else {
         decodeFieldsInto(handed, bytes, handSpecs);
         visit(n, handed);
       }
-    });
+    };
+    if constexpr (requires(std::span<const char> bytes) { filter.matchesStored(bytes); }) {
+      // A filter that can decide on the stored bytes spares decoding the
+      // records it passes over, and can decide on two threads at once.
+      file_.forEachKept([&](std::span<const char> bytes) { return filter.matchesStored(bytes); }, handOver);
+    } else {
+      const auto decideSpecs = specsOf<Record>(filter.fields());
+      Record partial;
+      file_.forEach([&](std::size_t n, std::span<const char> bytes) {
+        decodeFieldsInto(partial, bytes, decideSpecs);
+        if (filter.matches(partial)) handOver(n, bytes);
+      });
+    }
   }
   void write(std::size_t position, const Record& record) const { file_.write(position, encodeRecord(record)); }
   std::size_t append(const Record& record) const { return file_.append(encodeRecord(record)); }

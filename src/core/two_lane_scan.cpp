@@ -1,0 +1,161 @@
+#include "two_lane_scan.hpp"
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+namespace quarvesto {
+
+namespace {
+
+constexpr std::size_t kBlockBytes = 1 << 17;
+// Blocks read ahead of the one due to be visited; block b goes to slot b % kSlots.
+constexpr std::size_t kSlots = 8;
+
+// One block read and tested: its bytes, which of its records are wanted, or
+// why it could not be read.
+struct TestedBlock {
+  explicit TestedBlock(std::size_t bytes) : bytes(new char[bytes]) {}
+  std::unique_ptr<char[]> bytes;
+  std::vector<std::size_t> wanted;
+  std::exception_ptr failure;
+  // Set by the lane that tested the block, cleared when it has been visited.
+  std::atomic<bool> ready{false};
+};
+
+// Both lanes take the next block nobody has taken yet, as long as it is fewer
+// than kSlots blocks ahead of the one due to be visited; the calling thread
+// visits the blocks in order. Neither lane waits while there is a block to take.
+class Scan {
+ public:
+  Scan(std::size_t count, std::size_t recordSize, const ReadAt& readAt, const KeepRecord& keep,
+       const VisitRecord& visit)
+      : count_(count),
+        recordSize_(recordSize),
+        perBlock_(std::max<std::size_t>(1, kBlockBytes / recordSize)),
+        blocks_((count + perBlock_ - 1) / perBlock_),
+        readAt_(readAt),
+        keep_(keep),
+        visit_(visit) {
+    for (auto& slot : slots_) slot = std::make_unique<TestedBlock>(perBlock_ * recordSize_);
+  }
+
+  std::size_t blocks() const { return blocks_; }
+
+  void run(bool withHelper) {
+    std::optional<Helper> helper;
+    if (withHelper) {
+      try {
+        helper.emplace(*this);
+      } catch (const std::system_error&) {
+        // The system gave no thread: the calling thread takes every block.
+      }
+    }
+    for (std::size_t due = 0; due < blocks_; ++due) {
+      TestedBlock& block = *slots_[due % kSlots];
+      while (!block.ready.load(std::memory_order_acquire)) {
+        if (const auto taken = take()) {
+          test(*taken);
+        } else {
+          block.ready.wait(false, std::memory_order_acquire);
+        }
+      }
+      visitTested(due, block);
+      block.ready.store(false, std::memory_order_relaxed);
+      visited_.store(due + 1, std::memory_order_release);
+      if (helper) visited_.notify_one();
+    }
+  }
+
+ private:
+  // The helper lane, told to stop and joined however the calling thread
+  // leaves the scan.
+  class Helper {
+   public:
+    explicit Helper(Scan& scan) : scan_(scan), thread_([this] { work(); }) {}
+    ~Helper() {
+      stop_.store(true);
+      scan_.visited_.fetch_add(1);
+      scan_.visited_.notify_one();
+      thread_.join();
+    }
+    Helper(const Helper&) = delete;
+    Helper& operator=(const Helper&) = delete;
+
+   private:
+    void work() {
+      while (!stop_.load()) {
+        if (const auto taken = scan_.take()) {
+          scan_.test(*taken);
+          continue;
+        }
+        if (scan_.taken_.load() >= scan_.blocks_) return;
+        // Every slot is taken: wait until the calling thread visits one.
+        const std::size_t visited = scan_.visited_.load(std::memory_order_acquire);
+        if (scan_.taken_.load() >= visited + kSlots) scan_.visited_.wait(visited, std::memory_order_acquire);
+      }
+    }
+
+    Scan& scan_;
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+  };
+
+  std::optional<std::size_t> take() {
+    std::size_t b = taken_.load();
+    while (b < blocks_ && b < visited_.load(std::memory_order_acquire) + kSlots)
+      if (taken_.compare_exchange_weak(b, b + 1)) return b;
+    return std::nullopt;
+  }
+
+  void test(std::size_t b) {
+    TestedBlock& block = *slots_[b % kSlots];
+    block.wanted.clear();
+    block.failure = nullptr;
+    try {
+      const std::size_t n = std::min(perBlock_, count_ - b * perBlock_);
+      readAt_(block.bytes.get(), n * recordSize_, b * perBlock_ * recordSize_);
+      for (std::size_t i = 0; i < n; ++i)
+        if (keep_(std::span<const char>(block.bytes.get() + i * recordSize_, recordSize_))) block.wanted.push_back(i);
+    } catch (...) {
+      block.failure = std::current_exception();
+    }
+    block.ready.store(true, std::memory_order_release);
+    block.ready.notify_one();
+  }
+
+  void visitTested(std::size_t b, const TestedBlock& block) const {
+    if (block.failure) std::rethrow_exception(block.failure);
+    for (const std::size_t i : block.wanted)
+      visit_(b * perBlock_ + i + 1, std::span<const char>(block.bytes.get() + i * recordSize_, recordSize_));
+  }
+
+  std::size_t count_;
+  std::size_t recordSize_;
+  std::size_t perBlock_;
+  std::size_t blocks_;
+  const ReadAt& readAt_;
+  const KeepRecord& keep_;
+  const VisitRecord& visit_;
+  std::array<std::unique_ptr<TestedBlock>, kSlots> slots_;
+  // The next block nobody has taken, and how many blocks have been visited.
+  std::atomic<std::size_t> taken_{0};
+  std::atomic<std::size_t> visited_{0};
+};
+
+}  // namespace
+
+void scanInTwoLanes(std::size_t count, std::size_t recordSize, const ReadAt& readAt, const KeepRecord& keep,
+                    const VisitRecord& visit) {
+  Scan scan(count, recordSize, readAt, keep, visit);
+  // A short file is read before a helper could be started.
+  scan.run(scan.blocks() >= 4 && std::thread::hardware_concurrency() >= 2);
+}
+
+}  // namespace quarvesto

@@ -1,0 +1,104 @@
+#include "core/two_lane_scan.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <numeric>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace quarvesto {
+namespace {
+
+constexpr std::size_t kRecordSize = 1000;
+
+// A file held in memory whose record n starts with the number n.
+std::vector<char> recordsNumbered(std::size_t count) {
+  std::vector<char> bytes(count * kRecordSize, ' ');
+  for (std::size_t n = 1; n <= count; ++n) {
+    const std::string number = std::to_string(n);
+    std::memcpy(bytes.data() + (n - 1) * kRecordSize, number.data(), number.size());
+  }
+  return bytes;
+}
+
+std::size_t numberIn(std::span<const char> bytes) {
+  return std::stoul(std::string(bytes.data(), 12));
+}
+
+ReadAt readFrom(const std::vector<char>& file) {
+  return [&file](char* data, std::size_t size, std::size_t offset) {
+    if (offset + size > file.size()) throw std::runtime_error("beyond the end");
+    std::memcpy(data, file.data() + offset, size);
+  };
+}
+
+TEST(TwoLaneScan, VisitsTheWantedRecordsInFileOrder) {
+  struct Case {
+    std::size_t count;
+    std::size_t every;  // keep every n-th record; 0 keeps none
+  };
+  // From an empty file to files of many blocks, with a last block cut short.
+  for (const Case c : {Case{0, 1}, Case{1, 1}, Case{131, 1}, Case{132, 2}, Case{529, 1}, Case{529, 0}, Case{5243, 7},
+                       Case{5243, 1}, Case{20000, 5000}}) {
+    SCOPED_TRACE("count " + std::to_string(c.count) + ", every " + std::to_string(c.every));
+    const auto file = recordsNumbered(c.count);
+    std::vector<std::size_t> positions, numbers, expected;
+    for (std::size_t n = 1; c.every != 0 && n <= c.count; ++n)
+      if (n % c.every == 0) expected.push_back(n);
+    scanInTwoLanes(
+        c.count, kRecordSize, readFrom(file),
+        [&](std::span<const char> bytes) { return c.every != 0 && numberIn(bytes) % c.every == 0; },
+        [&](std::size_t position, std::span<const char> bytes) {
+          positions.push_back(position);
+          numbers.push_back(numberIn(bytes));
+        });
+    EXPECT_EQ(positions, expected);
+    EXPECT_EQ(numbers, expected);
+  }
+}
+
+TEST(TwoLaneScan, AFailedReadIsRaisedAfterTheRecordsBeforeIt) {
+  const std::size_t count = 5243;
+  const auto file = recordsNumbered(count);
+  for (const std::size_t failing : {std::size_t{1}, std::size_t{300}, std::size_t{2620}, count}) {
+    SCOPED_TRACE("failing record " + std::to_string(failing));
+    const ReadAt readAt = [&](char* data, std::size_t size, std::size_t offset) {
+      if (offset <= (failing - 1) * kRecordSize && (failing - 1) * kRecordSize < offset + size)
+        throw std::runtime_error("unreadable");
+      readFrom(file)(data, size, offset);
+    };
+    std::vector<std::size_t> visited;
+    EXPECT_THROW(scanInTwoLanes(
+                     count, kRecordSize, readAt, [](std::span<const char>) { return true; },
+                     [&](std::size_t position, std::span<const char>) { visited.push_back(position); }),
+                 std::runtime_error);
+    std::vector<std::size_t> prefix(visited.size());
+    std::iota(prefix.begin(), prefix.end(), 1);
+    EXPECT_EQ(visited, prefix);
+    EXPECT_LT(visited.size(), failing);
+  }
+}
+
+TEST(TwoLaneScan, AVisitThatThrowsEndsTheScanAndTheNextScanWorks) {
+  const std::size_t count = 5243;
+  const auto file = recordsNumbered(count);
+  const auto keepAll = [](std::span<const char>) { return true; };
+  for (const std::size_t stop : {std::size_t{1}, std::size_t{200}, std::size_t{4000}}) {
+    std::size_t last = 0;
+    EXPECT_THROW(scanInTwoLanes(count, kRecordSize, readFrom(file), keepAll,
+                                [&](std::size_t position, std::span<const char>) {
+                                  last = position;
+                                  if (position == stop) throw std::logic_error("stop");
+                                }),
+                 std::logic_error);
+    EXPECT_EQ(last, stop);
+  }
+  std::size_t visited = 0;
+  scanInTwoLanes(count, kRecordSize, readFrom(file), keepAll, [&](std::size_t, std::span<const char>) { ++visited; });
+  EXPECT_EQ(visited, count);
+}
+
+}  // namespace
+}  // namespace quarvesto
