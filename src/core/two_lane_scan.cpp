@@ -17,6 +17,10 @@ namespace {
 constexpr std::size_t kBlockBytes = 1 << 17;
 // Blocks read ahead of the one due to be visited; block b goes to slot b % kSlots.
 constexpr std::size_t kSlots = 8;
+// When every slot is taken, the helper sleeps until this few are left ahead of
+// the calling thread: one wake-up for several blocks when visiting is the
+// slower part, as when most records are wanted.
+constexpr std::size_t kResume = kSlots / 2;
 
 // One block read and tested: its bytes, which of its records are wanted, or
 // why it could not be read.
@@ -69,7 +73,7 @@ class Scan {
       visitTested(due, block);
       block.ready.store(false, std::memory_order_relaxed);
       visited_.store(due + 1, std::memory_order_release);
-      if (helper) visited_.notify_one();
+      if (helper && taken_.load() <= due + 1 + kResume) wakeHelper();
     }
   }
 
@@ -81,8 +85,7 @@ class Scan {
     explicit Helper(Scan& scan) : scan_(scan), thread_([this] { work(); }) {}
     ~Helper() {
       stop_.store(true);
-      scan_.visited_.fetch_add(1);
-      scan_.visited_.notify_one();
+      scan_.wakeHelper();
       thread_.join();
     }
     Helper(const Helper&) = delete;
@@ -96,9 +99,10 @@ class Scan {
           continue;
         }
         if (scan_.taken_.load() >= scan_.blocks_) return;
-        // Every slot is taken: wait until the calling thread visits one.
-        const std::size_t visited = scan_.visited_.load(std::memory_order_acquire);
-        if (scan_.taken_.load() >= visited + kSlots) scan_.visited_.wait(visited, std::memory_order_acquire);
+        // Every slot is taken: wait until the calling thread has visited
+        // enough of them to be worth waking up for.
+        const unsigned wakeUps = scan_.wakeUps_.load();
+        if (scan_.taken_.load() > scan_.visited_.load() + kResume) scan_.wakeUps_.wait(wakeUps);
       }
     }
 
@@ -106,6 +110,11 @@ class Scan {
     std::atomic<bool> stop_{false};
     std::thread thread_;
   };
+
+  void wakeHelper() {
+    wakeUps_.fetch_add(1);
+    wakeUps_.notify_one();
+  }
 
   std::optional<std::size_t> take() {
     std::size_t b = taken_.load();
@@ -147,6 +156,9 @@ class Scan {
   // The next block nobody has taken, and how many blocks have been visited.
   std::atomic<std::size_t> taken_{0};
   std::atomic<std::size_t> visited_{0};
+  // Changed to wake the helper; a value of its own, so that the helper sleeps
+  // through the visits that leave it nothing to do.
+  std::atomic<unsigned> wakeUps_{0};
 };
 
 }  // namespace
