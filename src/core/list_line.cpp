@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include "text.hpp"
 
@@ -71,6 +72,19 @@ char foldCase(char c) {
   return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
+// Negative, zero or positive as `a` comes before, with or after `b` in the
+// employee list. UTF-8 bytes compared as unsigned values keep the order of
+// the code points.
+int compareEmployeeLines(std::string_view a, std::string_view b) {
+  const std::size_t common = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < common; ++i) {
+    const auto x = static_cast<unsigned char>(foldCase(a[i]));
+    const auto y = static_cast<unsigned char>(foldCase(b[i]));
+    if (x != y) return x < y ? -1 : 1;
+  }
+  return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
+}
+
 }  // namespace
 
 std::string noteListLine(const TSchedaNota& note) {
@@ -96,19 +110,40 @@ bool isOpenNote(const TSchedaNota& note) {
 }
 
 bool employeeLineLess(std::string_view a, std::string_view b) {
-  // UTF-8 bytes compared as unsigned values keep the order of the code points.
-  const std::size_t common = std::min(a.size(), b.size());
-  for (std::size_t i = 0; i < common; ++i) {
-    const auto x = static_cast<unsigned char>(foldCase(a[i]));
-    const auto y = static_cast<unsigned char>(foldCase(b[i]));
-    if (x != y) return x < y;
-  }
-  return a.size() < b.size();
+  return compareEmployeeLines(a, b) < 0;
 }
 
 void sortInEmployeeOrder(std::vector<ListEntry>& entries) {
-  std::stable_sort(entries.begin(), entries.end(),
-                   [](const ListEntry& a, const ListEntry& b) { return employeeLineLess(a.line, b.line); });
+  // The sort moves and compares small keys, not the lines: the first sixteen
+  // bytes of a line, folded, decide most comparisons, and the entry's place
+  // keeps equal lines in the order they came in.
+  struct Key {
+    std::uint64_t high;
+    std::uint64_t low;
+    std::size_t index;
+  };
+  std::vector<Key> keys;
+  keys.reserve(entries.size());
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const std::string& line = entries[i].line;
+    const auto packed = [&](std::size_t from) {
+      std::uint64_t value = 0;
+      for (std::size_t k = from; k < from + 8; ++k)
+        value = value << 8 | (k < line.size() ? static_cast<unsigned char>(foldCase(line[k])) : 0U);
+      return value;
+    };
+    keys.push_back({packed(0), packed(8), i});
+  }
+  std::sort(keys.begin(), keys.end(), [&](const Key& a, const Key& b) {
+    if (a.high != b.high) return a.high < b.high;
+    if (a.low != b.low) return a.low < b.low;
+    const int order = compareEmployeeLines(entries[a.index].line, entries[b.index].line);
+    return order != 0 ? order < 0 : a.index < b.index;
+  });
+  std::vector<ListEntry> sorted;
+  sorted.reserve(entries.size());
+  for (const Key& key : keys) sorted.push_back(std::move(entries[key.index]));
+  entries = std::move(sorted);
 }
 
 std::optional<std::size_t> lastNoteWithLine(const NoteArchive& archive, std::string_view line) {

@@ -137,6 +137,26 @@ TEST(EmployeeOrder, SortingKeepsTheFileOrderOfEqualLines) {
                                              {"Àlfa", 4}}));
 }
 
+TEST(EmployeeOrder, LongLinesAreOrderedPastTheirFirstSixteenCharacters) {
+  std::vector<ListEntry> entries = {{"Rossi Mario Giuseppe b", 1},
+                                    {"rossi mario giuseppe A", 2},
+                                    {"Rossi Mario Giuseppe", 3},
+                                    {"Rossi Mario Giuseppe b", 4},
+                                    {"Rossi Mario Giusepp", 5},
+                                    {"abcdefgh", 6},
+                                    {"ABCDEFGHI", 7},
+                                    {"rossi mario giuseppe b", 8}};
+  sortInEmployeeOrder(entries);
+  EXPECT_EQ(entries, (std::vector<ListEntry>{{"abcdefgh", 6},
+                                             {"ABCDEFGHI", 7},
+                                             {"Rossi Mario Giusepp", 5},
+                                             {"Rossi Mario Giuseppe", 3},
+                                             {"rossi mario giuseppe A", 2},
+                                             {"Rossi Mario Giuseppe b", 1},
+                                             {"Rossi Mario Giuseppe b", 4},
+                                             {"rossi mario giuseppe b", 8}}));
+}
+
 TEST(LineToRecord, LastEqualNoteInTheFileWins) {
   TempFolder folder;
   NoteArchive archive(folder / "2024.nsd");
