@@ -55,9 +55,12 @@ ui::ListLines TfrmTrovaNote::search(const std::vector<std::string>& criteria, st
   for (std::size_t i = 0; i < criteria.size(); ++i) named.emplace_back(std::string(kNoteCriteria[i]), criteria[i]);
   const NoteMatcher matcher(named);
   inForce = matcher.inForce();
+  const NoteArchive archive(archive_);
   ui::ListLines found;
-  NoteArchive(archive_).forEachWhere(matcher, noteListLineFields(),
-                                     [&](std::size_t n, const TSchedaNota& note) { found.add(noteListLine(note), n); });
+  // With no criterion every note is listed.
+  if (inForce == 0) found.reserve(archive.count());
+  archive.forEachWhere(matcher, noteListLineFields(),
+                       [&](std::size_t n, const TSchedaNota& note) { found.add(noteListLine(note), n); });
   return found;
 }
 

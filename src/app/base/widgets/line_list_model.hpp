@@ -12,6 +12,11 @@ struct ListLines {
   std::vector<std::string> lines;
   std::vector<std::size_t> positions;
 
+  // Room for `count` lines, so that a long list is not moved as it grows.
+  void reserve(std::size_t count) {
+    lines.reserve(count);
+    positions.reserve(count);
+  }
   void add(std::string line, std::size_t position) {
     lines.push_back(std::move(line));
     positions.push_back(position);
