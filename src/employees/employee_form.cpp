@@ -15,6 +15,7 @@
 
 #include "app/base/fields/controls.hpp"
 #include "app/base/widgets/picture.hpp"
+#include "app/base/widgets/tool_tiles.hpp"
 #include "app/base/widgets/window_look.hpp"
 #include "employees/employee_fields.hpp"
 #include "employees/photo_box.hpp"
@@ -29,8 +30,6 @@ namespace quarvesto::employee_form {
 namespace {
 
 constexpr QRgb kTopBlue = 0xFF427AA8;
-constexpr QRgb kStatusBlue = 0xFF3030DD;
-const QString kInk = QStringLiteral("#1B3350");
 constexpr int kToolSize = 34;
 constexpr int kWideTool = 110;
 constexpr int kPhotoButton = 30;
@@ -38,11 +37,11 @@ constexpr int kFieldButton = 24;
 // What a text field needs around its text: frame, border and inner margins.
 constexpr int kFieldMargins = 16;
 
-struct ToolButton {
-  const char* name;
-  const char* picture;
-  int width = kToolSize;
-};
+using ui::clickablePicture;
+using ui::kInk;
+using ui::named;
+using ui::sansFont;
+using ui::ToolButton;
 
 // The toolbar's white tiles, left to right; the position of the sheet on
 // screen stands between the two pairs of arrows.
@@ -53,10 +52,7 @@ constexpr ToolButton kSheetTile[] = {{"cmdNuovo", "nuovo.svg"},
                                      {"cmdFile", "allega.svg"}};
 constexpr ToolButton kPreviewTile[] = {{"cmdAnteprima", "anteprima.svg", kWideTool}};
 constexpr ToolButton kPrintTile[] = {{"cmdStampa", "stampa.svg", kWideTool}};
-constexpr ToolButton kBackArrows[] = {{"cmdPrimo", "primo.svg"}, {"cmdIndietro", "indietro.svg"}};
-constexpr ToolButton kForwardArrows[] = {{"cmdAvanti", "avanti.svg"}, {"cmdUltimo", "ultimo.svg"}};
 constexpr ToolButton kSlideshowTile[] = {{"cmdSlideshow", "slideshow.svg"}};
-constexpr ToolButton kExitTile[] = {{"cmdGuida", "guida.svg"}, {"cmdEsci", "esci.svg"}};
 
 // Under the photo, left to right.
 constexpr ToolButton kPhotoButtons[] = {{"btnCaricaFoto", "carica_foto.svg", 124},
@@ -83,40 +79,8 @@ const ToolButton* buttonOf(std::string_view field) {
   return nullptr;
 }
 
-template <class Widget>
-Widget* named(Widget* widget, const char* name) {
-  widget->setObjectName(QString::fromLatin1(name));
-  return widget;
-}
-
-QFont sansFont(const char* family, int pointSize, bool bold) {
-  QFont font(QString::fromLatin1(family), pointSize, bold ? QFont::Bold : QFont::Normal);
-  font.setStyleHint(QFont::SansSerif);
-  return font;
-}
-
-ui::Picture* clickablePicture(const ToolButton& button, int height) {
-  auto* picture = new ui::Picture(button.name, QStringLiteral(":/pictures/%1").arg(QLatin1String(button.picture)),
-                                  QSize(button.width, height));
-  picture->makeClickable();
-  return picture;
-}
-
 QFrame* tile(const char* name, std::initializer_list<std::span<const ToolButton>> buttons, QWidget* between = nullptr) {
-  auto* group = named(new QFrame, name);
-  group->setStyleSheet(QStringLiteral("QFrame#%1 { background-color: white; border: 1px solid #9DBFDC; "
-                                      "border-radius: 8px; }")
-                           .arg(group->objectName()));
-  auto* layout = new QHBoxLayout(group);
-  layout->setContentsMargins(8, 5, 8, 5);
-  layout->setSpacing(7);
-  bool first = true;
-  for (std::span<const ToolButton> part : buttons) {
-    if (!first && between) layout->addWidget(between);
-    first = false;
-    for (const ToolButton& button : part) layout->addWidget(clickablePicture(button, kToolSize));
-  }
-  return group;
+  return ui::toolTile(name, buttons, kToolSize, 7, between);
 }
 
 // A fitted field is as wide as its capacity of digits, or of capitals when it
@@ -170,12 +134,6 @@ QHBoxLayout* line(int number, QWidget* window) {
   return layout;
 }
 
-QLabel* hidden(QWidget* window, const char* name) {
-  auto* label = named(new QLabel(window), name);
-  label->hide();
-  return label;
-}
-
 QImage placeholderPortrait() {
   registerPictures();
   QImage portrait(kPhotoSize, QImage::Format_RGB32);
@@ -224,47 +182,29 @@ QVBoxLayout* fieldColumn(QWidget* window) {
   return column;
 }
 
-QFrame* statusBand(Controls& controls) {
-  auto* band = named(new QFrame, kStatusBand[0]);
-  band->setFixedHeight(30);
-  band->setStyleSheet(
-      QStringLiteral("QFrame#%1 { background-color: %2; }").arg(band->objectName(), QColor(kStatusBlue).name()));
-  controls.panInfo = named(new QLabel(QStringLiteral("Pronto per archiviare una nuova scheda...")), "panInfo");
-  controls.panInfo->setFont(sansFont("Tahoma", 12, false));
-  controls.panInfo->setStyleSheet(QStringLiteral("color: white;"));
-  auto* layout = new QHBoxLayout(band);
-  layout->setContentsMargins(14, 0, 14, 0);
-  layout->addWidget(controls.panInfo);
-  return band;
-}
-
 }  // namespace
 
 Controls build(QWidget* window) {
   ui::paintGradientBackground(window, QColor(kTopBlue));
   for (const employee_fields::Row& row : employee_fields::kFields) textField(row, window);
-  for (const auto& [name, member] : employee_fields::kAttachmentLabels) hidden(window, name);
+  for (const auto& [name, member] : employee_fields::kAttachmentLabels) ui::hiddenLabel(window, name);
 
   Controls controls{};
   controls.imgBianco = new PhotoBox("imgBianco", kPhotoSize, window);
   controls.imgBianco->setPicture(placeholderPortrait());
   controls.imgBianco->hide();
 
-  controls.lblPosizione = named(new QLabel, "lblPosizione");
-  controls.lblPosizione->setFont(sansFont("Verdana", 12, true));
-  controls.lblPosizione->setAlignment(Qt::AlignCenter);
-  controls.lblPosizione->setMinimumWidth(56);
-  controls.lblPosizione->setStyleSheet(QStringLiteral("color: %1;").arg(kInk));
+  controls.lblPosizione = ui::positionLabel(56);
 
   auto* toolbar = new QHBoxLayout;
   toolbar->setSpacing(8);
   toolbar->addWidget(tile("shpGruppo1", {kSheetTile}));
   toolbar->addWidget(tile("shpGruppo2", {kPreviewTile}));
   toolbar->addWidget(tile("shpGruppo3", {kPrintTile}));
-  toolbar->addWidget(tile("shpGruppo4", {kBackArrows, kForwardArrows}, controls.lblPosizione));
+  toolbar->addWidget(tile("shpGruppo4", {ui::kBackArrows, ui::kForwardArrows}, controls.lblPosizione));
   toolbar->addWidget(tile("shpGruppo5", {kSlideshowTile}));
   toolbar->addStretch();
-  toolbar->addWidget(tile("shpGruppo6", {kExitTile}));
+  toolbar->addWidget(tile("shpGruppo6", {ui::kExitButtons}));
 
   auto* columns = new QHBoxLayout;
   columns->setSpacing(14);
@@ -292,7 +232,8 @@ Controls build(QWidget* window) {
   containerLayout->setContentsMargins(0, 0, 0, 0);
   containerLayout->setSpacing(0);
   containerLayout->addLayout(content, 1);
-  containerLayout->addWidget(statusBand(controls));
+  containerLayout->addWidget(
+      ui::statusBand(QStringLiteral("Pronto per archiviare una nuova scheda..."), controls.panInfo));
 
   auto* layout = new QGridLayout(window);
   layout->setContentsMargins(0, 0, 0, 0);

@@ -45,9 +45,6 @@ inline constexpr ui::ButtonHint kHints[] = {
     {"btnEmail", "Invia una e-mail all'indirizzo indicato."},
 };
 
-// The status band, over which the status text stays as it is.
-inline constexpr const char* kStatusBand[] = {"pnlStato"};
-
 // The controls the window works with besides its text fields and buttons,
 // which it finds by name.
 struct Controls {

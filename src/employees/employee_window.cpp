@@ -21,6 +21,7 @@
 #include "app/base/open_url.hpp"
 #include "app/base/qt_text.hpp"
 #include "app/base/widgets/picture.hpp"
+#include "app/base/widgets/tool_tiles.hpp"
 #include "app/base/widgets/window_look.hpp"
 #include "app/help/help.hpp"
 #include "checks/check_windows.hpp"
@@ -84,7 +85,7 @@ TfrmDipendenti::TfrmDipendenti(const ProgramFolder& folder, const ui::UiServices
   new ButtonShortcuts(this, kShortcuts);
   new ui::EnterOrder(this, ui::enterSteps(fields));
   new ui::DigitsOnly(this, ui::namesWith(fields, ui::kDigitsOnly));
-  new ui::StatusHints(this, controls_.panInfo, employee_form::kHints, employee_form::kStatusBand);
+  new ui::StatusHints(this, controls_.panInfo, employee_form::kHints, ui::kStatusBand);
   for (const char* name : ui::namesWith(fields, ui::kUpperCase)) ui::foldWhileTyping(field(name), true);
   for (const char* name : ui::namesWith(fields, ui::kTrimmed)) ui::foldWhileTyping(field(name), false);
 

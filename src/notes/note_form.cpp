@@ -11,6 +11,7 @@
 
 #include "app/base/fields/controls.hpp"
 #include "app/base/widgets/picture.hpp"
+#include "app/base/widgets/tool_tiles.hpp"
 #include "app/base/widgets/window_look.hpp"
 #include "core/record.hpp"
 #include "notes/note_fields.hpp"
@@ -27,25 +28,19 @@ constexpr int kRowSpacing = 4;
 constexpr int kFieldMargins = 16;
 // The first column of the expense table: the fixed descriptions and the free ones.
 constexpr int kCaptionWidth = 260;
-constexpr QRgb kStatusBlue = 0xFF3030DD;
-const QString kInk = QStringLiteral("#1B3350");
 
-struct ToolButton {
-  const char* name;
-  const char* picture;
-  int width = kToolHeight;
-};
+using ui::kInk;
+using ui::named;
+using ui::sansFont;
+using ui::ToolButton;
 
 // The six white groups of the toolbar, left to right; the position of the
 // record on screen stands between the two pairs of arrows.
 constexpr ToolButton kNoteGroup[] = {{"cmdNuovo", "nuovo.svg"}, {"cmdSalva", "salva.svg"}, {"cmdTrova", "trova.svg"}};
 constexpr ToolButton kPreviewGroup[] = {{"cmdAnteprima", "anteprima.svg", 120}};
 constexpr ToolButton kPrintGroup[] = {{"cmdStampa", "stampa.svg", 120}};
-constexpr ToolButton kBackArrows[] = {{"cmdPrimo", "primo.svg"}, {"cmdIndietro", "indietro.svg"}};
-constexpr ToolButton kForwardArrows[] = {{"cmdAvanti", "avanti.svg"}, {"cmdUltimo", "ultimo.svg"}};
 constexpr ToolButton kArchiveGroup[] = {
     {"cmdFogliAperti", "fogli_aperti.svg"}, {"cmdEsporta", "esporta.svg"}, {"cmdNumerazione", "numerazione.svg"}};
-constexpr ToolButton kExitGroup[] = {{"cmdGuida", "guida.svg"}, {"cmdEsci", "esci.svg"}};
 
 // The expense rows with a fixed description.
 constexpr ui::FieldLabel kFixedExpenses[] = {
@@ -54,18 +49,6 @@ constexpr const char* kTripFields[] = {"txtScopo", "txtDestinazione", "txtItiner
 
 QString numbered(const char* stem, int row) {
   return QStringLiteral("%1%2").arg(QLatin1String(stem)).arg(row, 2, 10, QChar(u'0'));
-}
-
-template <class Widget>
-Widget* named(Widget* widget, const char* name) {
-  widget->setObjectName(QString::fromLatin1(name));
-  return widget;
-}
-
-QFont sansFont(const char* family, int pointSize, bool bold) {
-  QFont font(QString::fromLatin1(family), pointSize, bold ? QFont::Bold : QFont::Normal);
-  font.setStyleHint(QFont::SansSerif);
-  return font;
 }
 
 // A caption: plain for the labels ("lbl..."), in capitals and bold like the
@@ -119,33 +102,13 @@ QLineEdit* textField(const note_fields::Row& row, QWidget* window) {
   return field;
 }
 
-ui::Picture* clickablePicture(const char* name, const char* file, QSize size) {
-  auto* picture = new ui::Picture(name, QStringLiteral(":/pictures/%1").arg(QLatin1String(file)), size);
-  picture->makeClickable();
-  return picture;
-}
-
 ui::Picture* fieldButton(const char* name, const char* file) {
-  return clickablePicture(name, file, QSize(26, 26));
+  return ui::clickablePicture({name, file}, 26);
 }
 
 QFrame* toolGroup(const char* name, std::initializer_list<std::span<const ToolButton>> buttons,
                   QWidget* between = nullptr) {
-  auto* group = named(new QFrame, name);
-  group->setStyleSheet(QStringLiteral("QFrame#%1 { background-color: white; border: 1px solid #9DBFDC; "
-                                      "border-radius: 8px; }")
-                           .arg(group->objectName()));
-  auto* layout = new QHBoxLayout(group);
-  layout->setContentsMargins(8, 5, 8, 5);
-  layout->setSpacing(8);
-  bool first = true;
-  for (std::span<const ToolButton> part : buttons) {
-    if (!first && between) layout->addWidget(between);
-    first = false;
-    for (const ToolButton& button : part)
-      layout->addWidget(clickablePicture(button.name, button.picture, QSize(button.width, kToolHeight)));
-  }
-  return group;
+  return ui::toolTile(name, buttons, kToolHeight, 8, between);
 }
 
 QGridLayout* grid() {
@@ -153,12 +116,6 @@ QGridLayout* grid() {
   layout->setHorizontalSpacing(10);
   layout->setVerticalSpacing(kRowSpacing);
   return layout;
-}
-
-QLabel* hidden(QWidget* window, const char* name, const QString& text = {}) {
-  auto* label = named(new QLabel(text, window), name);
-  label->hide();
-  return label;
 }
 
 QHBoxLayout* withButton(QLineEdit* field, ui::Picture* button) {
@@ -181,29 +138,25 @@ Controls build(QWidget* window) {
   }());
 
   Controls controls{};
-  controls.lblFile = hidden(window, "lblFile");
-  controls.lblInizio = hidden(window, "lblInizio", QStringLiteral("1"));
-  for (const char* name : note_fields::kAmountOperands) hidden(window, name, QStringLiteral("0,00"));
+  controls.lblFile = ui::hiddenLabel(window, "lblFile");
+  controls.lblInizio = ui::hiddenLabel(window, "lblInizio", QStringLiteral("1"));
+  for (const char* name : note_fields::kAmountOperands) ui::hiddenLabel(window, name, QStringLiteral("0,00"));
   // Saving hands the focus here, so that the field being edited is left first.
   controls.btnFocus = named(new QPushButton(window), "btnFocus");
   controls.btnFocus->setFocusPolicy(Qt::NoFocus);
   controls.btnFocus->setGeometry(0, 0, 0, 0);
 
-  controls.lblPosizione = named(new QLabel, "lblPosizione");
-  controls.lblPosizione->setFont(sansFont("Verdana", 12, true));
-  controls.lblPosizione->setAlignment(Qt::AlignCenter);
-  controls.lblPosizione->setMinimumWidth(64);
-  controls.lblPosizione->setStyleSheet(QStringLiteral("color: %1;").arg(kInk));
+  controls.lblPosizione = ui::positionLabel(64);
 
   auto* toolbar = new QHBoxLayout;
   toolbar->setSpacing(10);
   toolbar->addWidget(toolGroup("shpGruppo1", {kNoteGroup}));
   toolbar->addWidget(toolGroup("shpGruppo2", {kPreviewGroup}));
   toolbar->addWidget(toolGroup("shpGruppo3", {kPrintGroup}));
-  toolbar->addWidget(toolGroup("shpGruppo4", {kBackArrows, kForwardArrows}, controls.lblPosizione));
+  toolbar->addWidget(toolGroup("shpGruppo4", {ui::kBackArrows, ui::kForwardArrows}, controls.lblPosizione));
   toolbar->addWidget(toolGroup("shpGruppo5", {kArchiveGroup}));
   toolbar->addStretch();
-  toolbar->addWidget(toolGroup("shpGruppo6", {kExitGroup}));
+  toolbar->addWidget(toolGroup("shpGruppo6", {ui::kExitButtons}));
 
   // Header and employee.
   auto* header = grid();
@@ -286,16 +239,7 @@ Controls build(QWidget* window) {
     sheetLayout->addLayout(section, section->rowCount());
   }
 
-  auto* band = named(new QFrame, kStatusBand[0]);
-  band->setFixedHeight(30);
-  band->setStyleSheet(
-      QStringLiteral("QFrame#%1 { background-color: %2; }").arg(band->objectName(), QColor(kStatusBlue).name()));
-  controls.panInfo = named(new QLabel(QStringLiteral("Pronto per archiviare una nuova Nota Spese..")), "panInfo");
-  controls.panInfo->setFont(sansFont("Tahoma", 12, false));
-  controls.panInfo->setStyleSheet(QStringLiteral("color: white;"));
-  auto* bandLayout = new QHBoxLayout(band);
-  bandLayout->setContentsMargins(14, 0, 14, 0);
-  bandLayout->addWidget(controls.panInfo);
+  QFrame* band = ui::statusBand(QStringLiteral("Pronto per archiviare una nuova Nota Spese.."), controls.panInfo);
 
   auto* content = new QVBoxLayout;
   content->setContentsMargins(14, 10, 14, 8);

@@ -32,9 +32,6 @@ inline constexpr ui::ButtonHint kHints[] = {
     {"btnCalcolaImporti", "Calcola il totale delle spese sostenute dal dipendente."},
 };
 
-// The status band, over which the status text stays as it is.
-inline constexpr const char* kStatusBand[] = {"pnlStato"};
-
 // The controls the window works with besides its text fields, which it finds by name.
 struct Controls {
   QLabel* lblFile;

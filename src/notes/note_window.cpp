@@ -21,6 +21,7 @@
 #include "app/base/italian_locale.hpp"
 #include "app/base/qt_text.hpp"
 #include "app/base/widgets/picture.hpp"
+#include "app/base/widgets/tool_tiles.hpp"
 #include "app/base/widgets/window_look.hpp"
 #include "app/help/help.hpp"
 #include "checks/check_windows.hpp"
@@ -100,7 +101,7 @@ TfrmNoteSpese::TfrmNoteSpese(const ProgramFolder& folder, const ui::UiServices& 
   new AmountKeys(this, note_fields::kAmounts, note_fields::kAmountTypedLimit);
   auto* readOnlyKeys = new ReadOnlyKeys(this, readOnlyFields());
   connect(readOnlyKeys, &ReadOnlyKeys::dateWanted, this, &TfrmNoteSpese::dateKeyDown);
-  new ui::StatusHints(this, controls_.panInfo, note_form::kHints, note_form::kStatusBand);
+  new ui::StatusHints(this, controls_.panInfo, note_form::kHints, ui::kStatusBand);
   // Always upper case, never with blanks at the ends, while they are typed.
   for (const char* name : ui::namesWith(fields, ui::kUpperCase)) ui::foldWhileTyping(field(name), true);
 
