@@ -28,7 +28,7 @@ std::string_view nameOf(Oddity oddity) {
 }
 
 std::string quoted(const std::string& text) {
-  return "\"" + terminalSafe(text) + "\"";
+  return std::string("\"").append(terminalSafe(text)).append("\"");
 }
 
 // "7 schede, numeri da 1 a 12": what was looked at, first.

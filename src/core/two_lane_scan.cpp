@@ -1,7 +1,6 @@
 #include "two_lane_scan.hpp"
 
 #include <algorithm>
-#include <array>
 #include <atomic>
 #include <exception>
 #include <memory>
@@ -15,17 +14,21 @@ namespace quarvesto {
 namespace {
 
 constexpr std::size_t kBlockBytes = 1 << 17;
-// Blocks read ahead of the one due to be visited; block b goes to slot b % kSlots.
+// Blocks read ahead of the one due to be visited, with two lanes; block b
+// goes to slot b % slots.
 constexpr std::size_t kSlots = 8;
 // When every slot is taken, the helper sleeps until this few are left ahead of
 // the calling thread: one wake-up for several blocks when visiting is the
 // slower part, as when most records are wanted.
 constexpr std::size_t kResume = kSlots / 2;
+// A smaller file (64 MiB) is read in one lane: starting the helper and
+// touching its slots' memory for the first time would cost more than it saves.
+constexpr std::size_t kTwoLaneBlocks = 512;
 
 // One block read and tested: its bytes, which of its records are wanted, or
 // why it could not be read.
 struct TestedBlock {
-  explicit TestedBlock(std::size_t bytes) : bytes(new char[bytes]) {}
+  // Made by the lane that first reads into the slot.
   std::unique_ptr<char[]> bytes;
   std::vector<std::size_t> wanted;
   std::exception_ptr failure;
@@ -34,7 +37,7 @@ struct TestedBlock {
 };
 
 // Both lanes take the next block nobody has taken yet, as long as it is fewer
-// than kSlots blocks ahead of the one due to be visited; the calling thread
+// than `slots` blocks ahead of the one due to be visited; the calling thread
 // visits the blocks in order. Neither lane waits while there is a block to take.
 class Scan {
  public:
@@ -46,23 +49,22 @@ class Scan {
         blocks_((count + perBlock_ - 1) / perBlock_),
         readAt_(readAt),
         keep_(keep),
-        visit_(visit) {
-    for (auto& slot : slots_) slot = std::make_unique<TestedBlock>(perBlock_ * recordSize_);
-  }
+        visit_(visit) {}
 
-  std::size_t blocks() const { return blocks_; }
-
-  void run(bool withHelper) {
+  void run() {
+    const bool twoLanes = blocks_ >= kTwoLaneBlocks && std::thread::hardware_concurrency() >= 2;
+    makeSlots(twoLanes ? kSlots : 1);
     std::optional<Helper> helper;
-    if (withHelper) {
+    if (twoLanes) {
       try {
         helper.emplace(*this);
       } catch (const std::system_error&) {
         // The system gave no thread: the calling thread takes every block.
+        makeSlots(1);
       }
     }
     for (std::size_t due = 0; due < blocks_; ++due) {
-      TestedBlock& block = *slots_[due % kSlots];
+      TestedBlock& block = *slots_[due % slots_.size()];
       while (!block.ready.load(std::memory_order_acquire)) {
         if (const auto taken = take()) {
           test(*taken);
@@ -116,15 +118,21 @@ class Scan {
     wakeUps_.notify_one();
   }
 
+  void makeSlots(std::size_t count) {
+    slots_.clear();
+    for (std::size_t s = 0; s < count; ++s) slots_.push_back(std::make_unique<TestedBlock>());
+  }
+
   std::optional<std::size_t> take() {
     std::size_t b = taken_.load();
-    while (b < blocks_ && b < visited_.load(std::memory_order_acquire) + kSlots)
+    while (b < blocks_ && b < visited_.load(std::memory_order_acquire) + slots_.size())
       if (taken_.compare_exchange_weak(b, b + 1)) return b;
     return std::nullopt;
   }
 
   void test(std::size_t b) {
-    TestedBlock& block = *slots_[b % kSlots];
+    TestedBlock& block = *slots_[b % slots_.size()];
+    if (!block.bytes) block.bytes.reset(new char[perBlock_ * recordSize_]);
     block.wanted.clear();
     block.failure = nullptr;
     try {
@@ -152,7 +160,7 @@ class Scan {
   const ReadAt& readAt_;
   const KeepRecord& keep_;
   const VisitRecord& visit_;
-  std::array<std::unique_ptr<TestedBlock>, kSlots> slots_;
+  std::vector<std::unique_ptr<TestedBlock>> slots_;
   // The next block nobody has taken, and how many blocks have been visited.
   std::atomic<std::size_t> taken_{0};
   std::atomic<std::size_t> visited_{0};
@@ -165,9 +173,7 @@ class Scan {
 
 void scanInTwoLanes(std::size_t count, std::size_t recordSize, const ReadAt& readAt, const KeepRecord& keep,
                     const VisitRecord& visit) {
-  Scan scan(count, recordSize, readAt, keep, visit);
-  // A short file is read before a helper could be started.
-  scan.run(scan.blocks() >= 4 && std::thread::hardware_concurrency() >= 2);
+  Scan(count, recordSize, readAt, keep, visit).run();
 }
 
 }  // namespace quarvesto

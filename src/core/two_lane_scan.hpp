@@ -16,10 +16,11 @@ using VisitRecord = std::function<void(std::size_t position, std::span<const cha
 
 // Hands `visit` the records 1..count that `keep` wants. Reading is the kernel
 // copying the file into our blocks, and one processor copies no faster than
-// `cat` does: with a second processor the blocks alternate between the calling
-// thread and a helper thread, each reading and testing its own, and the
-// helper's wanted records are visited in their turn. A failure is raised where
-// the plain walk would raise it, after the records before it.
+// `cat` does: in a file of more than a few megabytes, with a second processor,
+// the calling thread and a helper thread each take the next block, read it and
+// test its records, and the wanted records are visited in file order. A
+// failure is raised where the plain walk would raise it, after the records
+// before it.
 void scanInTwoLanes(std::size_t count, std::size_t recordSize, const ReadAt& readAt, const KeepRecord& keep,
                     const VisitRecord& visit);
 

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <numeric>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -12,25 +13,24 @@ namespace quarvesto {
 namespace {
 
 constexpr std::size_t kRecordSize = 1000;
-
-// A file held in memory whose record n starts with the number n.
-std::vector<char> recordsNumbered(std::size_t count) {
-  std::vector<char> bytes(count * kRecordSize, ' ');
-  for (std::size_t n = 1; n <= count; ++n) {
-    const std::string number = std::to_string(n);
-    std::memcpy(bytes.data() + (n - 1) * kRecordSize, number.data(), number.size());
-  }
-  return bytes;
-}
+// Some 80 MB: large enough to be read in two lanes.
+constexpr std::size_t kLarge = 80173;
 
 std::size_t numberIn(std::span<const char> bytes) {
   return std::stoul(std::string(bytes.data(), 12));
 }
 
-ReadAt readFrom(const std::vector<char>& file) {
-  return [&file](char* data, std::size_t size, std::size_t offset) {
-    if (offset + size > file.size()) throw std::runtime_error("beyond the end");
-    std::memcpy(data, file.data() + offset, size);
+// A file of `count` records whose record n starts with the number n, made up
+// as it is read.
+ReadAt numberedFile(std::size_t count) {
+  return [count](char* data, std::size_t size, std::size_t offset) {
+    if (offset % kRecordSize != 0 || size % kRecordSize != 0 || offset + size > count * kRecordSize)
+      throw std::runtime_error("not whole records of the file");
+    std::memset(data, ' ', size);
+    for (std::size_t at = 0; at < size; at += kRecordSize) {
+      const std::string number = std::to_string((offset + at) / kRecordSize + 1);
+      std::memcpy(data + at, number.data(), number.size());
+    }
   };
 }
 
@@ -41,14 +41,13 @@ TEST(TwoLaneScan, VisitsTheWantedRecordsInFileOrder) {
   };
   // From an empty file to files of many blocks, with a last block cut short.
   for (const Case c : {Case{0, 1}, Case{1, 1}, Case{131, 1}, Case{132, 2}, Case{529, 1}, Case{529, 0}, Case{5243, 7},
-                       Case{5243, 1}, Case{20000, 5000}}) {
+                       Case{kLarge, 7}, Case{kLarge, 1}, Case{200000, 50000}}) {
     SCOPED_TRACE("count " + std::to_string(c.count) + ", every " + std::to_string(c.every));
-    const auto file = recordsNumbered(c.count);
     std::vector<std::size_t> positions, numbers, expected;
     for (std::size_t n = 1; c.every != 0 && n <= c.count; ++n)
       if (n % c.every == 0) expected.push_back(n);
     scanInTwoLanes(
-        c.count, kRecordSize, readFrom(file),
+        c.count, kRecordSize, numberedFile(c.count),
         [&](std::span<const char> bytes) { return c.every != 0 && numberIn(bytes) % c.every == 0; },
         [&](std::size_t position, std::span<const char> bytes) {
           positions.push_back(position);
@@ -60,14 +59,13 @@ TEST(TwoLaneScan, VisitsTheWantedRecordsInFileOrder) {
 }
 
 TEST(TwoLaneScan, AFailedReadIsRaisedAfterTheRecordsBeforeIt) {
-  const std::size_t count = 5243;
-  const auto file = recordsNumbered(count);
-  for (const std::size_t failing : {std::size_t{1}, std::size_t{300}, std::size_t{2620}, count}) {
+  const std::size_t count = kLarge;
+  for (const std::size_t failing : {std::size_t{1}, std::size_t{300}, std::size_t{40620}, count}) {
     SCOPED_TRACE("failing record " + std::to_string(failing));
     const ReadAt readAt = [&](char* data, std::size_t size, std::size_t offset) {
       if (offset <= (failing - 1) * kRecordSize && (failing - 1) * kRecordSize < offset + size)
         throw std::runtime_error("unreadable");
-      readFrom(file)(data, size, offset);
+      numberedFile(count)(data, size, offset);
     };
     std::vector<std::size_t> visited;
     EXPECT_THROW(scanInTwoLanes(
@@ -82,12 +80,11 @@ TEST(TwoLaneScan, AFailedReadIsRaisedAfterTheRecordsBeforeIt) {
 }
 
 TEST(TwoLaneScan, AVisitThatThrowsEndsTheScanAndTheNextScanWorks) {
-  const std::size_t count = 5243;
-  const auto file = recordsNumbered(count);
+  const std::size_t count = kLarge;
   const auto keepAll = [](std::span<const char>) { return true; };
-  for (const std::size_t stop : {std::size_t{1}, std::size_t{200}, std::size_t{4000}}) {
+  for (const std::size_t stop : {std::size_t{1}, std::size_t{200}, std::size_t{70000}}) {
     std::size_t last = 0;
-    EXPECT_THROW(scanInTwoLanes(count, kRecordSize, readFrom(file), keepAll,
+    EXPECT_THROW(scanInTwoLanes(count, kRecordSize, numberedFile(count), keepAll,
                                 [&](std::size_t position, std::span<const char>) {
                                   last = position;
                                   if (position == stop) throw std::logic_error("stop");
@@ -96,7 +93,8 @@ TEST(TwoLaneScan, AVisitThatThrowsEndsTheScanAndTheNextScanWorks) {
     EXPECT_EQ(last, stop);
   }
   std::size_t visited = 0;
-  scanInTwoLanes(count, kRecordSize, readFrom(file), keepAll, [&](std::size_t, std::span<const char>) { ++visited; });
+  scanInTwoLanes(count, kRecordSize, numberedFile(count), keepAll,
+                 [&](std::size_t, std::span<const char>) { ++visited; });
   EXPECT_EQ(visited, count);
 }
 
