@@ -132,10 +132,12 @@ class Scan {
 
   void test(std::size_t b) {
     TestedBlock& block = *slots_[b % slots_.size()];
-    if (!block.bytes) block.bytes.reset(new char[perBlock_ * recordSize_]);
     block.wanted.clear();
     block.failure = nullptr;
+    // Whatever fails, memory included, is raised in the block's turn: the
+    // helper's thread must not end with an exception.
     try {
+      if (!block.bytes) block.bytes.reset(new char[perBlock_ * recordSize_]);
       const std::size_t n = std::min(perBlock_, count_ - b * perBlock_);
       readAt_(block.bytes.get(), n * recordSize_, b * perBlock_ * recordSize_);
       for (std::size_t i = 0; i < n; ++i)
