@@ -1,13 +1,13 @@
 #include "pdf_pages.hpp"
 
 #include <QDate>
-#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
 
 #include "reports/employee_sheet.hpp"
 #include "reports/note_page.hpp"
+#include "reports/picture_file.hpp"
 #include "reports/prepare.hpp"
 #include "reports/summary_list.hpp"
 
@@ -38,7 +38,7 @@ QImage placeholderPortrait() {
 }
 
 QImage photoOrPlaceholder(const std::filesystem::path& file) {
-  const QImage photo(QFile::decodeName(file.c_str()));
+  const QImage photo = readPictureFile(file);
   return photo.isNull() ? placeholderPortrait() : photo;
 }
 

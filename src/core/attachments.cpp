@@ -41,7 +41,26 @@ class ReadOnlyFile {
   int fd_;
 };
 
+// What the File01 to File03 fields hold.
+constexpr std::size_t kSlotCapacity = 250;
+
 }  // namespace
+
+std::string storableAttachmentName(std::string_view fileName) {
+  std::string kept;
+  for (std::size_t pos = 0; pos < fileName.size();) {
+    std::string character;
+    text::appendUtf8(character, text::nextCodePoint(fileName, pos));
+    kept += character != "\\" && text::toCp1252Exactly(character) ? character : "_";
+  }
+  kept = text::trim(kept);
+  const std::size_t length = text::length(kept);
+  if (length <= kSlotCapacity) return kept;
+  const std::size_t dot = kept.rfind('.');
+  const std::size_t extension = dot == std::string::npos ? 0 : text::length(std::string_view(kept).substr(dot));
+  if (extension == 0 || extension >= kSlotCapacity) return text::trim(text::left(kept, kSlotCapacity));
+  return text::left(kept, kSlotCapacity - extension) + kept.substr(dot);
+}
 
 std::optional<std::filesystem::path> attachmentPath(const ProgramFolder& folder, std::string_view slotName) {
   const std::string name = text::trim(slotName);

@@ -16,6 +16,13 @@ namespace quarvesto {
 inline constexpr std::array<std::string TSchedaDipendente::*, 3> kAttachmentSlots = {
     &TSchedaDipendente::File01, &TSchedaDipendente::File02, &TSchedaDipendente::File03};
 
+// The name under which a chosen file is kept in Documenti_Allegati: the name a
+// slot can hold, so that the slot always names the copied file. Each character
+// Windows-1252 has no byte for (and '\\', which the program takes for a folder)
+// becomes '_'; blanks at the ends go, as the record drops them; a name longer
+// than a slot is cut before its extension, which stays.
+std::string storableAttachmentName(std::string_view fileName);
+
 // Documenti_Allegati/<name> for a slot's name, trimmed. A name that could lead
 // out of that folder (holding '/' or '\', absolute, "." or "..") or that is
 // empty has no file: nullopt.

@@ -17,11 +17,13 @@ namespace {
 std::atomic<unsigned> temporaryCounter{0};
 
 // A new file beside `path` under a name that no other writer, in this process
-// or another, is using.
+// or another, is using. The name is short whatever the target's: a target of
+// 250 bytes leaves no room for a suffix within the system's 255.
 int createTemporary(const std::filesystem::path& path, std::filesystem::path& temporary) {
   for (;;) {
     temporary = path;
-    temporary += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(temporaryCounter++);
+    temporary.replace_filename(".quarvesto-" + std::to_string(::getpid()) + "-" + std::to_string(temporaryCounter++) +
+                               ".tmp");
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0) return fd;
     if (errno != EEXIST) throw IoError("impossibile scrivere il file", path, errno);

@@ -162,12 +162,13 @@ void TfrmAllegaCartella::setSlots(const AttachmentSlots& attachments) {
   }
 }
 
-// The chosen file is copied into the folder at once; the slot shows its name
-// only when the folder holds it: copied, or already there and kept.
+// The chosen file is copied into the folder at once, under the name the slot
+// can hold; the slot shows that name only when the folder holds it: copied, or
+// already there and kept.
 void TfrmAllegaCartella::btnSfogliaClick(const SlotControls& slot) {
   const QString chosen = services_.files.openFile(this, kChooserTitle, QString(), kChooserFilter);
   if (chosen.isEmpty()) return;
-  const QString name = QFileInfo(chosen).fileName();
+  const QString name = ui::fromUtf8(storableAttachmentName(ui::toUtf8(QFileInfo(chosen).fileName())));
   const std::optional<std::filesystem::path> destination = attachmentPath(folder_, ui::toUtf8(name));
   std::error_code unreadable;  // a destination that cannot be looked at is copied over, or the copy says why not
   if (destination && std::filesystem::exists(*destination, unreadable) &&

@@ -16,6 +16,7 @@ PhotoBox::PhotoBox(const char* name, QSize size, QWidget* parent) : QWidget(pare
 
 void PhotoBox::setPicture(const QImage& picture) {
   picture_ = picture;
+  shown_ = QImage();
   update();
 }
 
@@ -26,11 +27,17 @@ QRect PhotoBox::pictureRect() const {
   return shown;
 }
 
+// A phone photo has fifty times the pixels of the box: it is reduced once for
+// the size shown, not at every paint.
 void PhotoBox::paintEvent(QPaintEvent*) {
   if (picture_.isNull()) return;
+  const QRect shown = pictureRect();
+  if (shown_.size() != shown.size())
+    shown_ = shown.size() == picture_.size()
+                 ? picture_
+                 : picture_.scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   QPainter painter(this);
-  painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  painter.drawImage(pictureRect(), picture_);
+  painter.drawImage(shown.topLeft(), shown_);
 }
 
 }  // namespace quarvesto

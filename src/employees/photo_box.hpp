@@ -29,6 +29,7 @@ class PhotoBox : public QWidget {
 
  private:
   QImage picture_;
+  QImage shown_;  // the picture at the size it is drawn
 };
 
 }  // namespace quarvesto

@@ -2,7 +2,6 @@
 
 #include <QBuffer>
 #include <QByteArray>
-#include <QImageReader>
 #include <QImageWriter>
 #include <string_view>
 #include <system_error>
@@ -10,6 +9,7 @@
 #include "app/base/qt_text.hpp"
 #include "core/file_write.hpp"
 #include "core/io_error.hpp"
+#include "reports/picture_file.hpp"
 
 namespace quarvesto::photo_store {
 
@@ -26,7 +26,7 @@ void makePhotosFolder(const ProgramFolder& folder) {
 }  // namespace
 
 QImage readPicture(const std::filesystem::path& file) {
-  return QImageReader(ui::fromPath(file)).read();
+  return reports::readPictureFile(file);
 }
 
 QImage readPhoto(const ProgramFolder& folder, std::size_t n) {

@@ -22,11 +22,9 @@ void SheetPhoto::showPicture(const QImage& picture) {
 
 void SheetPhoto::showStored(std::size_t n) {
   const QImage stored = photo_store::readPhoto(folder_, n);
-  if (stored.isNull()) {
-    showPlaceholder();
-    return;
-  }
-  box_->setPicture(stored);
+  box_->setPicture(stored.isNull() ? placeholder_->picture() : stored);
+  // A photo that could not be shown is still photo n: only a picture the user
+  // puts in the box replaces it.
   storedAs_ = n;
 }
 

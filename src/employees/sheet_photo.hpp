@@ -23,8 +23,10 @@ class SheetPhoto {
   void showPicture(const QImage& picture);
   // Photo n, or the placeholder when it cannot be read.
   void showStored(std::size_t n);
-  // Makes photo n hold what the box shows. A photo shown as it was read stays
-  // untouched, byte for byte, as long as its file is there; anything else is
+  // Makes photo n hold what the box shows. A photo shown as it was read, or
+  // that could not be read and stands for itself with the placeholder, stays
+  // untouched, byte for byte, as long as its file is there; a picture the user
+  // put in the box, or the placeholder of a sheet without a photo file, is
   // written whole. Raises IoError naming the file when it cannot be written:
   // the box keeps its picture.
   void store(std::size_t n);
@@ -35,7 +37,7 @@ class SheetPhoto {
   PhotoBox* box_;
   const PhotoBox* placeholder_;
   ProgramFolder folder_;
-  // The record whose stored photo the box shows unchanged.
+  // The record whose stored photo the box stands for, unchanged.
   std::optional<std::size_t> storedAs_;
 };
 

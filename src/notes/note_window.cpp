@@ -207,12 +207,14 @@ void TfrmNoteSpese::cmdNuovoClick() {
   field("txtDataPar")->setFocus();
 }
 
-// An amount is stored as its field shows it once left, whether or not the
-// focus really left it (a message box may have taken the focus meanwhile).
+// An amount typed is stored as its field shows it once left, whether or not
+// the focus really left it (a message box may have taken the focus meanwhile).
+// An amount nobody typed in since the note was shown stays as it was stored,
+// also when it is not in the window's form ("12.50" from another program).
 void TfrmNoteSpese::normaliseAmounts() {
   for (const char* name : note_fields::kAmounts) {
     QLineEdit* amount = field(name);
-    amount->setText(ui::fromUtf8(amount::normalise(ui::toUtf8(amount->text()))));
+    if (amount->isModified()) amount->setText(ui::fromUtf8(amount::normalise(ui::toUtf8(amount->text()))));
   }
 }
 

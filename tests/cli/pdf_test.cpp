@@ -4,8 +4,10 @@
 #include <cstdio>
 #include <ctime>
 #include <regex>
+#include <sstream>
 
 #include "cli_runner.hpp"
+#include "support/phone_photo.hpp"
 #include "support/temp_folder.hpp"
 
 namespace quarvesto::testing {
@@ -187,6 +189,28 @@ TEST_F(PdfCommands, EmployeeSheetShowsItsPhotoOrThePlaceholder) {
     EXPECT_NE(collapsed(popplerOutput("pdfimages -list", file)).find(" image " + c.picture + " "), std::string::npos)
         << popplerOutput("pdfimages -list", file);
   }
+}
+
+// A phone photo: 48 megapixels, stored on its side with the EXIF orientation
+// that turns it upright. It is printed whole and upright, not replaced by the
+// placeholder.
+TEST_F(PdfCommands, APhonePhotoIsPrintedUpright) {
+  add({"employees", "add"}, R"([{"Dipendente": "Rossi Mario"}])");
+  std::filesystem::create_directory(folder / "Anagrafica");
+  writePhonePhoto(folder / "Anagrafica/Scheda_Dipendente_1.jpg");
+  const auto file = out / "scheda.pdf";
+  const auto r = cli({"employees", "pdf", "1", "--out", file.string()});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  // "page num type width height ...": the one image of the page.
+  std::istringstream list(popplerOutput("pdfimages -list", file));
+  std::string line;
+  for (int header = 0; header < 3; ++header) std::getline(list, line);
+  std::istringstream image(line);
+  std::string page, num, type;
+  double width = 0, height = 0;
+  image >> page >> num >> type >> width >> height;
+  ASSERT_EQ(type, "image") << popplerOutput("pdfimages -list", file);
+  EXPECT_NEAR(width / height, 0.75, 0.01) << "upright 6000 x 8000, not the placeholder's 307 x 394 nor lying";
 }
 
 TEST_F(PdfCommands, AllWritesOneFilePerNote) {

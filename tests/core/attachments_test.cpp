@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/io_error.hpp"
+#include "core/text.hpp"
 #include "support/file_size_limit.hpp"
 #include "support/temp_folder.hpp"
 
@@ -37,6 +38,32 @@ TEST(Attachments, NamesStayInTheAttachmentsFolder) {
       {"   ", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(attachmentPath(folder, c.slot), c.path) << '"' << c.slot << '"';
+}
+
+TEST(Attachments, AChosenNameIsKeptAsTheSlotCanHoldIt) {
+  const std::string longStem(260, 'a');
+  struct Case {
+    std::string chosen;
+    std::string kept;
+  };
+  const Case cases[] = {
+      {"contratto.pdf", "contratto.pdf"},
+      {"LEGGIMI", "LEGGIMI"},
+      {"Società €uro è.pdf", "Società €uro è.pdf"},
+      {"документ.pdf", "________.pdf"},
+      {"报告 2024.docx", "__ 2024.docx"},
+      {"a\\b.pdf", "a_b.pdf"},
+      {" busta paga.pdf ", "busta paga.pdf"},
+      {longStem + ".pdf", std::string(246, 'a') + ".pdf"},
+      {longStem, std::string(250, 'a')},
+      {"è" + std::string(259, 'x'), "è" + std::string(249, 'x')},
+  };
+  for (const auto& c : cases) {
+    const std::string kept = storableAttachmentName(c.chosen);
+    EXPECT_EQ(kept, c.kept) << c.chosen;
+    // What the record gives back is the name itself.
+    EXPECT_EQ(text::fromCp1252(text::toCp1252(kept)), kept) << c.chosen;
+  }
 }
 
 // Every byte value, and more than one piece of the copy.
@@ -92,6 +119,16 @@ TEST_F(CopyAttachment, AFailedCopyLeavesTheFileAlreadyThereAsItWas) {
             LimitedOutcome::FailedWithIoError);
   EXPECT_EQ(readBytes(attached("contratto.pdf")), "vecchio contratto");
   EXPECT_EQ(attachedNames(), std::vector<std::string>{"contratto.pdf"}) << "no temporary file is left";
+}
+
+// The copy goes through a temporary file beside the target: a name near the
+// system's 255 bytes must still be copied.
+TEST_F(CopyAttachment, ANameOf250BytesIsCopied) {
+  writeBytes(source, "contenuto");
+  const std::string longest = std::string(246, 'c') + ".pdf";
+  copyAttachment(folder, source, longest);
+  EXPECT_EQ(readBytes(attached(longest)), "contenuto");
+  EXPECT_EQ(attachedNames(), std::vector<std::string>{longest});
 }
 
 TEST_F(CopyAttachment, ANameLeadingOutOfTheFolderIsRefused) {

@@ -101,6 +101,18 @@ TEST_F(AttachmentsDialogTest, SfogliaCopiesTheChosenFileIntoTheFolderAndShowsIts
   EXPECT_EQ(dialog.result(), std::nullopt) << "nothing is handed back before \"Applica e chiudi\"";
 }
 
+// The slot names the copied file, whatever the chosen file was called: a name
+// the archive cannot hold is copied under the name the slot keeps.
+TEST_F(AttachmentsDialogTest, AForeignNameIsCopiedUnderTheNameTheSlotKeeps) {
+  const std::filesystem::path foreign = temp / "origine" / "документ.pdf";
+  writeBytes(foreign, "скан");
+  browse(foreign);
+  EXPECT_EQ(fileName(1), "________.pdf");
+  EXPECT_EQ(readBytes(attached("________.pdf")), "скан");
+  EXPECT_FALSE(std::filesystem::exists(attached("документ.pdf")));
+  EXPECT_TRUE(shown().empty());
+}
+
 TEST_F(AttachmentsDialogTest, CancellingTheChooserChangesNothing) {
   dialog.setSlots({{{"vecchio.pdf", ""}, {}, {}}});
   browse({});

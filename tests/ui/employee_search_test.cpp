@@ -1,5 +1,6 @@
 #include <QListView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include "core/list_line.hpp"
@@ -223,6 +224,23 @@ TEST_F(EmployeeSearchTest, AnEmployeeThatCannotBeReadLeavesTheNote) {
 // The criteria page: the frames keep their own numbers around the Enter ring,
 // the busy text goes up as "Cerca" goes down; Esc closes, and the next opening
 // starts afresh.
+// Every line is as wide as the longest, and the list scrolls sideways to the
+// end of it, whichever line comes last.
+TEST_F(EmployeeSearchTest, ALineLongerThanTheLastIsShownWholeAndScrolledToItsEnd) {
+  auto available = employee("Rossi Mario");
+  available.Disponibilita = std::string(180, 'x') + " fine";
+  store({available, employee("Verdi Anna")});
+  search({}, [&](QWidget* modal) {
+    QListView* view = list(modal);
+    const QFontMetrics metrics(view->model()->index(0, 0).data(Qt::FontRole).value<QFont>());
+    const int longest = metrics.horizontalAdvance(lines(modal)[0]);
+    ASSERT_GT(longest, 1600);
+    for (int row : {0, 1}) EXPECT_GE(view->visualRect(view->model()->index(row, 0)).width(), longest) << "line " << row;
+    EXPECT_GE(view->horizontalScrollBar()->maximum() + view->viewport()->width(), longest);
+    EXPECT_EQ(view->textElideMode(), Qt::ElideNone);
+  });
+}
+
 TEST_F(EmployeeSearchTest, EveryOpeningStartsAfreshAndEscCloses) {
   const std::pair<const char*, const char*> kRing[] = {
       {"txtDipendente", "effCampo01"}, {"txtDataNasc", "effCampo02"}, {"txtCittadinanza", "effCampo09"},
@@ -241,9 +259,11 @@ TEST_F(EmployeeSearchTest, EveryOpeningStartsAfreshAndEscCloses) {
                EXPECT_TRUE(find<QWidget>(modal, "panAvvio")->isVisible());
                EXPECT_FALSE(find<QWidget>(modal, "panContainer")->isVisible());
                EXPECT_EQ(find<QLineEdit>(modal, "txtDipendente")->text(), "");
+               expectCentredOnTheScreen(modal);
                for (const auto& [field, frame] : kRing) {
                  ASSERT_EQ(QApplication::focusWidget()->objectName(), field);
                  EXPECT_TRUE(find<QWidget>(modal, frame)->isVisible()) << frame;
+                 expectWholeFrame(find<QWidget>(modal, frame));
                  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
                  EXPECT_FALSE(find<QWidget>(modal, frame)->isVisible()) << frame;
                }

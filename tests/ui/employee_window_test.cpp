@@ -7,6 +7,7 @@
 #include "app/base/qt_text.hpp"
 #include "employee_fixture.hpp"
 #include "employees/employee_fields.hpp"
+#include "support/phone_photo.hpp"
 #include "support/temp_folder.hpp"
 
 namespace quarvesto::testing {
@@ -286,6 +287,45 @@ TEST_F(EmployeeWindowTest, AStoredPhotoIsRewrittenOnlyWhenItChangedOrIsMissing) 
   press("btnCancFoto");
   press("cmdSalva");
   EXPECT_EQ(storedSize(photoFile(1)), QSize(307, 394)) << "the deleted photo is replaced by the placeholder";
+}
+
+// A phone photo (48 megapixels, stored on its side with the orientation that
+// turns it upright) is shown, stored and kept whole and upright; a stored photo
+// that cannot be shown is never replaced by the placeholder it is shown as.
+TEST_F(EmployeeWindowTest, PhonePhotosStandUprightAndStoredPhotosAreNeverLost) {
+  storeSheets(2);
+  std::filesystem::create_directory(folder.photosFolder());
+  writeBytes(photoFile(1), "no picture this program reads");
+  writePhonePhoto(photoFile(2));
+  const std::string unreadable = readBytes(photoFile(1));
+  const std::string phone = readBytes(photoFile(2));
+
+  press("cmdPrimo");
+  EXPECT_EQ(photo(), placeholder());
+  fillRequired();
+  press("cmdSalva");
+  EXPECT_EQ(readBytes(photoFile(1)), unreadable) << "a photo that could not be shown stays as it was";
+  press("cmdAvanti");
+  EXPECT_EQ(photo().size(), QSize(6000, 8000));
+  fillRequired();
+  press("cmdSalva");
+  EXPECT_EQ(readBytes(photoFile(2)), phone);
+
+  const auto chosen = temp / "telefono.jpg";
+  writePhonePhoto(chosen);
+  press("cmdNuovo");
+  services.files.paths.push_back(ui::fromPath(chosen));
+  press("btnCaricaFoto");
+  EXPECT_EQ(photo().size(), QSize(6000, 8000));
+  fillRequired();
+  press("cmdSalva");
+  EXPECT_EQ(storedSize(photoFile(3)), QSize(6000, 8000)) << "stored upright, whole";
+  // Only a picture the user puts in the box replaces a photo that cannot be shown.
+  press("cmdPrimo");
+  services.files.paths.push_back(ui::fromPath(chosen));
+  press("btnCaricaFoto");
+  press("cmdSalva");
+  EXPECT_EQ(storedSize(photoFile(1)), QSize(6000, 8000));
 }
 
 TEST_F(EmployeeWindowTest, ShowingASheetWhosePhotoIsGoneShowsThePlaceholderAndMakesTheFolder) {

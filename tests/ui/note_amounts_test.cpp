@@ -153,6 +153,29 @@ TEST_F(NoteAmountsTest, AnAmountTypedBeforeAWarningIsStoredNormalised) {
   EXPECT_EQ(field("txtImporto01")->text(), "5,50");
 }
 
+// Amounts written by another program are kept as stored unless the user
+// typed in them; the one typed in is stored normalised.
+TEST_F(NoteAmountsTest, SaveLeavesTheAmountsNobodyTouchedAsTheyWereStored) {
+  TSchedaNota stored;
+  stored.NumNota = "1";
+  stored.Importo01 = "12.50";
+  stored.Importo02 = "7";
+  stored.Importo03 = "abc";
+  archive().append(stored);
+  press("cmdPrimo");
+  fillMandatory();
+  QTest::mouseClick(field("txtImporto04"), Qt::LeftButton);
+  typeHere(QStringLiteral("3,5"));
+  press("cmdSalva");
+  ASSERT_EQ(archive().count(), 1u);
+  const TSchedaNota saved = archive().read(1);
+  EXPECT_EQ(saved.Importo01, "12.50");
+  EXPECT_EQ(saved.Importo02, "7");
+  EXPECT_EQ(saved.Importo03, "abc");
+  EXPECT_EQ(saved.Importo04, "3,50");
+  EXPECT_EQ(saved.Importo05, "");
+}
+
 TEST_F(NoteAmountsTest, TotalAddsTheSixAmounts) {
   const std::tuple<std::array<const char*, 6>, const char*, std::array<const char*, 6>> kCases[] = {
       {{"10,10", "", "20,20", "  ", "0,30", ""}, "30,60", {"10,10", "0,00", "20,20", "0,00", "0,30", "0,00"}},

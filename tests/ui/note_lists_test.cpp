@@ -175,6 +175,48 @@ TEST_F(NoteListsTest, PrintTakesTheTitleAndTheLinesShown) {
   EXPECT_EQ(textsOf(services.printing.printed[1], "txtTitolo"), QStringList{"Riepilogo Note Spese non ancora chiuse"});
 }
 
+// A remark typed on two lines keeps its list line one line long, to its total.
+TEST_F(NoteListsTest, ALineBreakInAFieldIsShownAsABlank) {
+  auto broken = note("1", "Rossi Mario", "", "Fiera\r\ndi Milano");
+  auto plain = note("2", "Bianchi Anna", "", "Fiera\ndi Roma");
+  store({broken, plain});
+  search({}, [&](QWidget* modal) {
+    QString expected = lineOf(broken);
+    expected.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    ASSERT_EQ(lines(modal).size(), 2);
+    EXPECT_EQ(lines(modal)[0], expected);
+    EXPECT_EQ(lines(modal)[1], lineOf(plain).replace(u'\n', u' '));
+    QListView* view = list(modal);
+    const QFontMetrics metrics(view->model()->index(0, 0).data(Qt::FontRole).value<QFont>());
+    EXPECT_LT(view->visualRect(view->model()->index(0, 0)).height(), 2 * metrics.height()) << "one line high";
+  });
+  // The stored text is untouched.
+  EXPECT_EQ(archive().read(1).Scopo, "Fiera\r\ndi Milano");
+}
+
+// The second click of a double click on "Cerca" lands on "Stampa", which the
+// results page puts where "Cerca" was: it must not print.
+TEST_F(NoteListsTest, ADoubleClickOnCercaOnlySearches) {
+  store({note("1", "Rossi Mario")});
+  driveModal([this] { QTest::mouseClick(find(notes, "cmdTrova"), Qt::LeftButton); },
+             [&](QWidget* modal) {
+               clickButton(modal, "btnCerca");
+               auto* stampa = find<QPushButton>(modal, "btnStampa");
+               ASSERT_TRUE(stampa->isVisible());
+               const QPointF middle = QRectF(stampa->rect()).center();
+               QMouseEvent second(QEvent::MouseButtonDblClick, middle, stampa->mapToGlobal(middle), Qt::LeftButton,
+                                  Qt::LeftButton, Qt::NoModifier);
+               QApplication::sendEvent(stampa, &second);
+               QMouseEvent release(QEvent::MouseButtonRelease, middle, stampa->mapToGlobal(middle), Qt::LeftButton,
+                                   Qt::NoButton, Qt::NoModifier);
+               QApplication::sendEvent(stampa, &release);
+               EXPECT_EQ(lines(modal).size(), 1);
+               clickButton(modal, "btnChiudi");
+             });
+  EXPECT_TRUE(services.printing.printed.empty());
+  EXPECT_TRUE(shown().empty());
+}
+
 TEST_F(NoteListsTest, APrinterFailureIsToldAndTheListStays) {
   store({note("1", "Rossi Mario")});
   services.printing.fails = true;
@@ -192,10 +234,12 @@ TEST_F(NoteListsTest, CriteriaPageFramesTheFocusedFieldAndEnterGoesRound) {
              [&](QWidget* modal) {
                EXPECT_TRUE(find<QWidget>(modal, "panAvvio")->isVisible());
                EXPECT_FALSE(find<QWidget>(modal, "panContainer")->isVisible());
+               expectCentredOnTheScreen(modal);
                for (int i = 0; i < 10; ++i) {
                  const QString frame = QStringLiteral("effCampo%1").arg(i + 1, 2, 10, QLatin1Char('0'));
                  ASSERT_EQ(QApplication::focusWidget()->objectName(), ring[i]);
                  EXPECT_TRUE(find<QWidget>(modal, qPrintable(frame))->isVisible()) << frame.toStdString();
+                 expectWholeFrame(find<QWidget>(modal, qPrintable(frame)));
                  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
                  EXPECT_FALSE(find<QWidget>(modal, qPrintable(frame))->isVisible()) << frame.toStdString();
                }

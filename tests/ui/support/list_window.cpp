@@ -1,8 +1,11 @@
 #include "list_window.hpp"
 
+#include <gtest/gtest.h>
+
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include "gui.hpp"
@@ -38,6 +41,19 @@ void doubleClickLine(QWidget* window, int row) {
 
 void clickButton(QWidget* window, const char* name) {
   QTest::mouseClick(find<QPushButton>(window, name), Qt::LeftButton);
+}
+
+void expectWholeFrame(QWidget* frame) {
+  EXPECT_TRUE(frame->parentWidget()->rect().contains(frame->geometry()))
+      << qPrintable(frame->objectName()) << " at " << frame->geometry().x() << "," << frame->geometry().y() << " "
+      << frame->width() << "x" << frame->height() << " on " << frame->parentWidget()->width() << "x"
+      << frame->parentWidget()->height();
+}
+
+void expectCentredOnTheScreen(QWidget* window) {
+  const QPoint middle = window->screen()->availableGeometry().center();
+  const QPoint centre = window->frameGeometry().center();
+  EXPECT_LE((centre - middle).manhattanLength(), 6) << centre.x() << "," << centre.y();
 }
 
 }  // namespace quarvesto::testing

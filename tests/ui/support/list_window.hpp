@@ -18,5 +18,9 @@ int selectedRow(QWidget* window);
 // Clicks line `row`, then double-clicks it, as a user does.
 void doubleClickLine(QWidget* window, int row);
 void clickButton(QWidget* window, const char* name);
+// A focus frame drawn whole: nothing of it lies outside the widget it is drawn on.
+void expectWholeFrame(QWidget* frame);
+// A window in the middle of the screen's free area, within a few pixels.
+void expectCentredOnTheScreen(QWidget* window);
 
 }  // namespace quarvesto::testing

@@ -10,8 +10,6 @@ namespace quarvesto::ui {
 
 namespace {
 
-constexpr int kMargin = 4;
-
 class FocusFrame : public QWidget {
  public:
   using QWidget::QWidget;
@@ -33,7 +31,8 @@ QString frameName(const QString& field) {
 }
 
 void place(QWidget* frame, const QWidget* field) {
-  frame->setGeometry(field->geometry().adjusted(-kMargin, -kMargin, kMargin, kMargin));
+  frame->setGeometry(
+      field->geometry().adjusted(-kFocusFrameMargin, -kFocusFrameMargin, kFocusFrameMargin, kFocusFrameMargin));
 }
 
 }  // namespace

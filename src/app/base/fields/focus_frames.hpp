@@ -8,6 +8,10 @@ class QWidget;
 
 namespace quarvesto::ui {
 
+// How far a focus frame reaches beyond its field on every side: a layout
+// leaves that much room around its outer fields.
+inline constexpr int kFocusFrameMargin = 4;
+
 // The yellow-frame style: behind each listed field lies a hidden rectangle
 // named "eff" + the field's name without "txt" (txtPassword -> effPassword),
 // 4 pixels larger on every side, yellow with a yellow-to-white outline, shown

@@ -60,6 +60,7 @@ CriteriaSearchWindow::CriteriaSearchWindow(QWidget* owner, const UiServices& ser
   frame->setContentsMargins(16, 16, 16, 16);
   frame->addLayout(pages_);
   setFixedSize(kSize);
+  centreOnScreen(this);
 
   std::vector<FramedField> framed;
   std::vector<EnterStep> ring;
@@ -87,6 +88,7 @@ QWidget* CriteriaSearchWindow::buildCriteriaPage(const SearchLook& look) {
   top->addWidget(imgSpiega, 1);
 
   auto* grid = new QGridLayout;
+  grid->setContentsMargins(kFocusFrameMargin, 0, kFocusFrameMargin, 0);
   grid->setHorizontalSpacing(28);
   grid->setVerticalSpacing(4);
   int row = 0;

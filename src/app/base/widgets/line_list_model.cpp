@@ -2,10 +2,30 @@
 
 #include <QBrush>
 #include <QFont>
+#include <QRegularExpression>
+#include <algorithm>
 
 #include "app/base/qt_text.hpp"
 
 namespace quarvesto::ui {
+
+namespace {
+
+// A line break inside a field (a remark typed on two lines) is shown as one
+// blank, as the printed list shows it: the line stays one line to its end.
+QString shownOnOneLine(QString line) {
+  static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
+  if (line.contains(u'\r') || line.contains(u'\n')) line.replace(lineBreak, QStringLiteral(" "));
+  return line;
+}
+
+// UTF-8 characters are counted by their first bytes.
+std::size_t characterCount(const std::string& line) {
+  return static_cast<std::size_t>(std::count_if(
+      line.begin(), line.end(), [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }));
+}
+
+}  // namespace
 
 int LineListModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : static_cast<int>(list_.lines.size());
@@ -16,7 +36,7 @@ QVariant LineListModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount()) return {};
   switch (role) {
     case Qt::DisplayRole:
-      return fromUtf8(list_.lines[static_cast<std::size_t>(index.row())]);
+      return shownOnOneLine(fromUtf8(list_.lines[static_cast<std::size_t>(index.row())]));
     case Qt::FontRole:
       return QFont(QStringLiteral("Courier New"), 12);
     case Qt::ForegroundRole:
@@ -29,6 +49,8 @@ QVariant LineListModel::data(const QModelIndex& index, int role) const {
 void LineListModel::assign(ListLines lines) {
   beginResetModel();
   list_ = std::move(lines);
+  widest_ = 0;
+  for (const std::string& line : list_.lines) widest_ = std::max(widest_, characterCount(line));
   endResetModel();
 }
 

@@ -36,9 +36,12 @@ class LineListModel : public QAbstractListModel {
   void assign(ListLines lines);
   const std::vector<std::string>& lines() const { return list_.lines; }
   std::size_t positionAt(int row) const { return list_.positions.at(static_cast<std::size_t>(row)); }
+  // The number of characters of the longest line.
+  std::size_t widestLine() const { return widest_; }
 
  private:
   ListLines list_;
+  std::size_t widest_ = 0;
 };
 
 }  // namespace quarvesto::ui

@@ -6,7 +6,9 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/base/access_failure.hpp"
 #include "app/base/fields/enter_order.hpp"
@@ -43,6 +45,25 @@ QPushButton* button(const char* name, const char* text) {
   return result;
 }
 
+// Every line as wide as the widest, 1600 units at least: the list scrolls
+// sideways to the end of its longest line, and no line is cut. The height is
+// the style's for one line, which all lines share.
+class WideLineDelegate : public QStyledItemDelegate {
+ public:
+  WideLineDelegate(const LineListModel* model, QObject* parent) : QStyledItemDelegate(parent), model_(model) {}
+
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    constexpr int kLeastWidth = 1600;
+    constexpr int kMargins = 12;
+    const QFontMetrics metrics(index.data(Qt::FontRole).value<QFont>());
+    const int widest = static_cast<int>(model_->widestLine()) * metrics.horizontalAdvance(QLatin1Char('M')) + kMargins;
+    return {std::max(kLeastWidth, widest), QStyledItemDelegate::sizeHint(option, index).height()};
+  }
+
+ private:
+  const LineListModel* model_;
+};
+
 bool isPlainEnter(const QEvent* event) {
   if (event->type() != QEvent::KeyPress) return false;
   const auto* key = static_cast<const QKeyEvent*>(event);
@@ -69,6 +90,8 @@ LineListPage::LineListPage(const UiServices& services, const LineListLook& look,
   lstRecords_->setObjectName("lstRecords");
   lstRecords_->setModel(model_);
   lstRecords_->setUniformItemSizes(true);
+  lstRecords_->setItemDelegate(new WideLineDelegate(model_, lstRecords_));
+  lstRecords_->setTextElideMode(Qt::ElideNone);
   lstRecords_->setSelectionMode(QAbstractItemView::SingleSelection);
   lstRecords_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   lstRecords_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -112,6 +135,7 @@ LineListPage::LineListPage(const UiServices& services, const LineListLook& look,
   layout->addLayout(findRow);
 
   new EnterOrder(this, kEnterOrder);
+  for (QPushButton* pageButton : {btnTrova, btnStampa, btnChiudi}) pageButton->installEventFilter(this);
   connect(btnTrova, &QPushButton::clicked, this, &LineListPage::btnTrovaClick);
   connect(btnStampa, &QPushButton::clicked, this, &LineListPage::btnStampaClick);
   connect(btnChiudi, &QPushButton::clicked, this, &LineListPage::closeRequested);
@@ -168,8 +192,10 @@ void LineListPage::lstRecordsDblClick() {
 }
 
 // A double-click anywhere in the list chooses the selected line; Enter does
-// the same when a line is selected.
+// the same when a line is selected. The page's buttons take no double click: its second click belongs to the
+// button that showed the page ("Cerca" stands where "Stampa" now is).
 bool LineListPage::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonDblClick && qobject_cast<QPushButton*>(watched)) return true;
   if (watched == lstRecords_->viewport() && event->type() == QEvent::MouseButtonDblClick) {
     lstRecordsDblClick();
     return true;
