@@ -59,5 +59,18 @@ TEST(AddInput, ParserErrorsSayWhatAndWhereInItalian) {
   }
 }
 
+TEST(AddInput, AFolderGivenAsInputIsNamed) {
+  TempFolder folder;
+  const auto input = folder / "elenco";
+  std::filesystem::create_directory(input);
+  for (const auto& command : kAddCommands) {
+    const auto r = add(folder, command, "", {input.string()});
+    EXPECT_EQ(r.exitCode, 2) << command.front();
+    EXPECT_EQ(r.err,
+              "quarvesto-cli: impossibile leggere il file " + input.string() + ": è una cartella, non un file\n");
+    EXPECT_EQ(r.out, "");
+  }
+}
+
 }  // namespace
 }  // namespace quarvesto::testing
