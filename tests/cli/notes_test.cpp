@@ -212,7 +212,7 @@ TEST_F(NotesCommand, AddWarnsOfEveryValueCutOrReplacedAndStillAppends) {
   const auto both = cli({"employees", "add"}, R"([{"Sesso": "FF"}, {"Sesso": "中"}, {"Sesso": "€"}])");
   EXPECT_EQ(both.exitCode, 0);
   EXPECT_EQ(both.err,
-            "quarvesto-cli: avviso: elemento 1, campo Sesso: tagliato a 1 caratteri\n"
+            "quarvesto-cli: avviso: elemento 1, campo Sesso: tagliato a 1 carattere\n"
             "quarvesto-cli: avviso: elemento 2, campo Sesso: caratteri non rappresentabili sostituiti da ?\n");
 }
 
