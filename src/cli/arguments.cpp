@@ -42,12 +42,24 @@ std::optional<std::string> Arguments::takeWord() {
 
 std::string Arguments::requireWord(std::string_view what) {
   auto word = takeWord();
-  if (!word) throw usageError("manca " + std::string(what));
-  return *word;
+  if (word) return *word;
+  rejectOptions();
+  throw usageError("manca " + std::string(what));
 }
 
 void Arguments::expectNoMore() const {
+  rejectOptions();
   if (!words_.empty()) throw usageError("argomento non previsto: " + words_.front());
+}
+
+void Arguments::rejectOptions(const std::string& usage) const {
+  const auto option = std::find_if(words_.begin(), words_.end(), isOption);
+  if (option != words_.end()) throw usageError("opzione sconosciuta: " + *option, usage);
+}
+
+void Arguments::missingCommand(const std::string& usage) const {
+  rejectOptions(usage);
+  throw usageError("manca il comando", usage);
 }
 
 }  // namespace quarvesto::cli

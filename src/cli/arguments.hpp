@@ -20,9 +20,16 @@ class Arguments {
   std::optional<std::string> takeOption(std::string_view name);
   // The next word that is not an option (a lone "-" counts as a word).
   std::optional<std::string> takeWord();
+  // A missing word is a usage error; so is an option left over, which is named
+  // first, as it may be what stood in for the word.
   std::string requireWord(std::string_view what);
-  // Anything left over is a usage error.
+  // Anything left over is a usage error, an unknown option before any word.
   void expectNoMore() const;
+  // An option left over is a usage error naming it, followed by `usage`.
+  void rejectOptions(const std::string& usage = {}) const;
+  // Where a command was to follow: an unknown option, else the missing
+  // command, as a usage error followed by `usage`.
+  [[noreturn]] void missingCommand(const std::string& usage) const;
 
  private:
   std::vector<std::string> words_;

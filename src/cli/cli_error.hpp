@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace quarvesto::cli {
 
@@ -14,18 +15,22 @@ enum ExitCode : int {
   kAccess = 4,  // the folder or an archive cannot be read or written
 };
 
-// A failure that ends the command with its exit code and one line on stderr.
+// A failure that ends the command with its exit code and one line on stderr,
+// followed there by the usage text when it has one.
 class CliError : public std::runtime_error {
  public:
-  CliError(ExitCode code, const std::string& message) : std::runtime_error(message), code_(code) {}
+  CliError(ExitCode code, const std::string& message, std::string usage = {})
+      : std::runtime_error(message), code_(code), usage_(std::move(usage)) {}
   ExitCode code() const { return code_; }
+  const std::string& usage() const { return usage_; }
 
  private:
   ExitCode code_;
+  std::string usage_;
 };
 
-inline CliError usageError(const std::string& message) {
-  return CliError(kUsage, message);
+inline CliError usageError(const std::string& message, std::string usage = {}) {
+  return CliError(kUsage, message, std::move(usage));
 }
 
 }  // namespace quarvesto::cli

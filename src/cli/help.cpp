@@ -108,8 +108,10 @@ constexpr std::array kUsages = {
     Usage{"verify", "",
           "uso: quarvesto-cli verify\n"
           "  per ogni archivio: schede, byte finali incompleti, campi con lunghezza oltre la capacità,\n"
-          "  archivi che non sono file, schede dei dipendenti senza foto o con un nome di allegato\n"
-          "  fuori da Documenti_Allegati; uscita 1 se trova qualcosa\n"},
+          "  archivi che non sono file, schede dei dipendenti con un nome di allegato fuori da\n"
+          "  Documenti_Allegati; uscita 1 se trova uno di questi problemi\n"
+          "  le schede dei dipendenti senza foto (stampate con il ritratto di riserva) sono segnalate\n"
+          "  come informazione e non cambiano l'uscita\n"},
 };
 
 // " [--NumNota T] [--Data T] ...", four to a line.

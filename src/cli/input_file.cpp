@@ -58,9 +58,10 @@ std::FILE* copyToNamelessFile(std::FILE* in) {
   return copy;
 }
 
-bool isRegularFile(std::FILE* file) {
+// The type of an open file (S_IFREG, S_IFDIR, ...), 0 when unknown.
+mode_t fileType(std::FILE* file) {
   struct stat st {};
-  return ::fstat(::fileno(file), &st) == 0 && S_ISREG(st.st_mode);
+  return ::fstat(::fileno(file), &st) == 0 ? st.st_mode & S_IFMT : 0;
 }
 
 }  // namespace
@@ -72,9 +73,14 @@ InputFile::InputFile(const std::optional<std::string>& source) {
   }
   std::FILE* given = std::fopen(source->c_str(), "rb");
   if (!given) throw usageError("impossibile leggere il file " + *source + ": " + systemErrorText(errno));
-  if (isRegularFile(given)) {
+  const mode_t type = fileType(given);
+  if (type == S_IFREG) {
     file_ = given;
     return;
+  }
+  if (type == S_IFDIR) {
+    std::fclose(given);
+    throw usageError("impossibile leggere il file " + *source + ": " + systemErrorText(EISDIR));
   }
   try {
     file_ = copyToNamelessFile(given);

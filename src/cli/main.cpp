@@ -47,9 +47,9 @@ int run(Arguments& args) {
   const ProgramFolder folder = folderOf(args);
   const auto command = args.takeWord();
   if (!command) {
-    const bool help = args.takeFlag("--help");
+    if (!args.takeFlag("--help")) args.missingCommand(helpText("", ""));
     std::cout << helpText("", "");
-    return help ? kOk : kUsage;
+    return kOk;
   }
   if (*command == "check") return runCheck(args, std::cout);
   if (*command == "amount") return runAmount(args, std::cout);
@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
     return code;
   } catch (const CliError& e) {
     std::cout.flush();
-    std::cerr << "quarvesto-cli: " << e.what() << '\n';
+    std::cerr << "quarvesto-cli: " << e.what() << '\n' << e.usage();
     return e.code();
   } catch (const IoError& e) {
     std::cout.flush();

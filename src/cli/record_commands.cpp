@@ -273,8 +273,9 @@ int add(const ArchiveSource<Kind>& source, Arguments& args, std::ostream& out) {
   using Record = typename Kind::Record;
   const bool normalise = !Kind::kAmountFields.empty() && args.takeFlag("--normalise");
   const auto archive = source(args);
-  InputFile input(args.takeWord());
-  args.expectNoMore();
+  const auto inputName = args.takeWord();
+  args.expectNoMore();  // before standard input is read
+  InputFile input(inputName);
   RecordListReader<Record>([&](Record& record, std::size_t index) {
     checkAmounts<Kind>(record, index, normalise);
     for (const auto& warning : storeWarnings(record, index)) std::cerr << "quarvesto-cli: " << warning << '\n';
@@ -329,9 +330,10 @@ int runFamily(const ArchiveSource<Kind>& source, std::vector<std::pair<std::stri
               Arguments& args, std::ostream& out) {
   const bool help = args.takeFlag("--help");
   const auto verb = args.takeWord();
-  if (!verb || help) {
+  if (!verb && !help) args.missingCommand(helpText(Kind::kFamily, ""));
+  if (help) {
     out << helpText(Kind::kFamily, verb.value_or(""));
-    return verb || help ? kOk : kUsage;
+    return kOk;
   }
   for (const auto& [name, command] : commands)
     if (name == *verb) return command(source, args, out);

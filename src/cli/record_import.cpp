@@ -22,17 +22,6 @@ std::string shownName(const std::string& name) {
   return terminalSafe(cutToCharacters(name, kShownCharacters));
 }
 
-std::string parserMessage(const nlohmann::detail::exception& error) {
-  std::string text = error.what();
-  // nlohmann's text starts with its own exception tag, "[json.exception...] ".
-  if (const auto tag = text.find("] "); tag != std::string::npos) text.erase(0, tag + 2);
-  constexpr std::string_view kLastRead = "; last read: ";
-  if (const auto last = text.find(kLastRead); last != std::string::npos)
-    text = text.substr(0, last + kLastRead.size()) +
-           cutToCharacters(text.substr(last + kLastRead.size()), kShownCharacters);
-  return terminalSafe(text);
-}
-
 bool hasControlCharacter(const std::string& value) {
   for (std::size_t i = 0; i < value.size(); ++i) {
     const auto byte = static_cast<unsigned char>(value[i]);

@@ -8,16 +8,15 @@
 
 #include "cli_error.hpp"
 #include "core/record.hpp"
+#include "json_error.hpp"
 #include "record_json.hpp"
 #include "terminal_text.hpp"
 
 namespace quarvesto::cli {
 
-// A name from the input as it may appear in a message: control characters
-// made harmless and cut to 60 characters.
+// A name or a number from the input as it may appear in a message: control
+// characters made harmless and cut to 60 characters.
 std::string shownName(const std::string& name);
-// The parser's own text without its exception tag, what it last read cut short.
-std::string parserMessage(const nlohmann::detail::exception& error);
 // Whether a value holds a control character (U+0000 to U+001F, U+007F to
 // U+009F), which no field of the windows can.
 bool hasControlCharacter(const std::string& value);
@@ -36,6 +35,7 @@ class RecordListReader final : public nlohmann::json_sax<nlohmann::json> {
 
   // Returns how many records were read.
   std::size_t read(std::FILE* in) {
+    in_ = in;
     nlohmann::json::sax_parse(in, this, nlohmann::json::input_format_t::json, true, false);
     // The parser takes a NUL byte for the end of the text: whatever follows
     // it is still unread.
@@ -107,8 +107,9 @@ class RecordListReader final : public nlohmann::json_sax<nlohmann::json> {
     return true;
   }
 
-  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) override {
-    fail((depth_ == kInRecord ? where() + ": " : std::string()) + parserMessage(error));
+  bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& error) override {
+    fail((depth_ == kInRecord ? where() + ", " : std::string()) + placeInInput(in_, position) + ": " +
+         jsonErrorText(error));
   }
 
  private:
@@ -142,6 +143,7 @@ class RecordListReader final : public nlohmann::json_sax<nlohmann::json> {
   }
 
   Take take_;
+  std::FILE* in_ = nullptr;
   Depth depth_ = kTop;
   std::size_t index_ = 0;
   Record record_;

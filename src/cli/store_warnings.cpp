@@ -18,7 +18,7 @@ std::string storeLoss(std::string_view value, std::size_t capacity) {
   const bool cut = kept.size() < trimmed.size();
   const bool replaced = text::fromCp1252(text::toCp1252(kept)) != kept;
   std::string loss;
-  if (cut) loss = "tagliato a " + std::to_string(capacity) + " caratteri";
+  if (cut) loss = "tagliato a " + std::to_string(capacity) + (capacity == 1 ? " carattere" : " caratteri");
   if (replaced) loss += std::string(cut ? ", " : "") + "caratteri non rappresentabili sostituiti da ?";
   return loss;
 }

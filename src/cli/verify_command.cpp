@@ -16,7 +16,7 @@ namespace quarvesto::cli {
 namespace {
 
 // What one kind of archive checks in each of its records beyond the field
-// lengths; returns the problems it printed.
+// lengths; returns the problems it printed, not counting information.
 using RecordCheck = std::function<std::size_t(std::size_t position, std::span<const char> bytes)>;
 
 std::string recordCount(std::size_t n) {
@@ -59,7 +59,9 @@ std::size_t verifyArchive(const std::filesystem::path& path, std::ostream& out, 
   return problems;
 }
 
-// The employee sheets: a photo each, and attachment names that stay in their folder.
+// The employee sheets: attachment names that stay in their folder. A sheet
+// without its photo has the placeholder portrait, in the windows and on paper:
+// that is told as information, not counted as a problem.
 RecordCheck employeeCheck(const ProgramFolder& folder, std::ostream& out) {
   const std::string name = folder.employeeArchive().filename().string();
   const auto slots = specsOf<TSchedaDipendente>(
@@ -67,11 +69,10 @@ RecordCheck employeeCheck(const ProgramFolder& folder, std::ostream& out) {
   return [&folder, &out, name, slots](std::size_t position, std::span<const char> bytes) {
     std::size_t problems = 0;
     std::error_code ec;
-    if (!std::filesystem::exists(folder.photoFile(position), ec)) {
-      out << name << ": scheda " << position << " senza foto ("
-          << std::filesystem::relative(folder.photoFile(position), folder.root()).string() << ")\n";
-      ++problems;
-    }
+    if (!std::filesystem::exists(folder.photoFile(position), ec))
+      out << name << ": informazione: scheda " << position << " senza foto ("
+          << std::filesystem::relative(folder.photoFile(position), folder.root()).string()
+          << "), al suo posto il ritratto di riserva\n";
     for (const auto* slot : slots) {
       const std::string attachment = loadField(bytes.data() + slot->offset, slot->capacity);
       if (attachment.empty() || attachmentPath(folder, attachment)) continue;

@@ -144,7 +144,7 @@ TEST_F(NotesCommand, BadInputAppendsNothingAndSaysWhy) {
     std::string says;
   };
   const Case cases[] = {
-      {"[{\"NumNota\": \"3\"}, {\"NumNota\": ", "elemento 2: parse error at line 1, column"},
+      {"[{\"NumNota\": \"3\"}, {\"NumNota\": ", "elemento 2, riga 1, colonna 32: fine dell'ingresso inattesa"},
       {"[{\"NumNota\": \"3\"}, {\"Numero\": \"4\", \"Colore\": \"blu\"}]",
        "elemento 2, campi sconosciuti: Numero, Colore"},
       {"{\"NumNota\": \"3\"}", "elenco"},
@@ -153,13 +153,13 @@ TEST_F(NotesCommand, BadInputAppendsNothingAndSaysWhy) {
       {"[{\"NumNota\": {\"a\": [1]}}]", "elemento 1, il campo NumNota non è un testo"},
       {"[{\"Colore\\n\\u001b[2J\": \"blu\"}]", "campi sconosciuti: Colore??[2J"},
       {"[{\"" + std::string(70, 'k') + "\": \"\"}]", "campi sconosciuti: " + std::string(60, 'k') + "…\n"},
-      {"[{\"Posizione\": 1e400}]", "elemento 1: number overflow parsing '1e400'"},
-      {"[{\"Dipendente\": -1e400}]", "elemento 1: number overflow"},
+      {"[{\"Posizione\": 1e400}]", "elemento 1, riga 1, colonna 20: numero troppo grande: 1e400"},
+      {"[{\"Dipendente\": -1e400}]", "elemento 1, riga 1, colonna 22: numero troppo grande: -1e400"},
       {"[{\"NumNota\": \"1\", \"NumNota\": \"2\"}]", "elemento 1, il campo NumNota è ripetuto"},
       {"[{\"Scopo\": \"a\\u0000b\"}]", "elemento 1, il campo Scopo contiene un carattere di controllo"},
-      {"[{\"NumNota\": \"3\"}] x", "parse error"},
+      {"[{\"NumNota\": \"3\"}] x", "riga 1, colonna 20: valore non valido"},
       {std::string("[{\"NumNota\": \"3\"}]\0[]", 20), "byte nullo"},
-      {"[{\"NumNota\": \"\xff\"}]", "ill-formed UTF-8"},
+      {"[{\"NumNota\": \"\xff\"}]", "un byte non è UTF-8"},
   };
   for (const auto& c : cases) {
     const auto r = cli({"notes", "add", "2024"}, c.input);
@@ -212,7 +212,7 @@ TEST_F(NotesCommand, AddWarnsOfEveryValueCutOrReplacedAndStillAppends) {
   const auto both = cli({"employees", "add"}, R"([{"Sesso": "FF"}, {"Sesso": "中"}, {"Sesso": "€"}])");
   EXPECT_EQ(both.exitCode, 0);
   EXPECT_EQ(both.err,
-            "quarvesto-cli: avviso: elemento 1, campo Sesso: tagliato a 1 caratteri\n"
+            "quarvesto-cli: avviso: elemento 1, campo Sesso: tagliato a 1 carattere\n"
             "quarvesto-cli: avviso: elemento 2, campo Sesso: caratteri non rappresentabili sostituiti da ?\n");
 }
 

@@ -30,7 +30,8 @@ TEST(VerifyCommand, ReportsEveryProblemWithItsPlace) {
             "2024.nsd: scheda 2, campo Data: lunghezza 11 oltre la capacità 10\n"
             "2025.nsd: 1 scheda\n"
             "Archivio_Dipendenti.pro: 2 schede\n"
-            "Archivio_Dipendenti.pro: scheda 2 senza foto (Anagrafica/Scheda_Dipendente_2.jpg)\n");
+            "Archivio_Dipendenti.pro: informazione: scheda 2 senza foto (Anagrafica/Scheda_Dipendente_2.jpg), al suo "
+            "posto il ritratto di riserva\n");
 }
 
 TEST(VerifyCommand, CleanFolderPasses) {
@@ -40,6 +41,24 @@ TEST(VerifyCommand, CleanFolderPasses) {
   EXPECT_EQ(r.exitCode, 0) << r.out;
   EXPECT_EQ(r.out, "2024.nsd: 1 scheda\nArchivio_Dipendenti.pro: assente\nnessun problema trovato\n");
   EXPECT_FALSE(std::filesystem::exists(folder / "Archivio_Dipendenti.pro"));
+}
+
+// The windows and the printed sheet show the placeholder portrait for a sheet
+// without its photo: verify tells of it, and finds no problem.
+TEST(VerifyCommand, SheetsWithoutPhotoAreInformationNotProblems) {
+  TempFolder folder;
+  const auto added = runCli({"--folder", folder.path().string(), "employees", "add"}, R"([{}, {}])");
+  ASSERT_EQ(added.exitCode, 0) << added.err;
+  std::filesystem::create_directories(folder / "Anagrafica");
+  writeBytes(folder / "Anagrafica" / "Scheda_Dipendente_2.jpg", "jpeg");
+
+  const auto r = runCli({"--folder", folder.path().string(), "verify"});
+  EXPECT_EQ(r.exitCode, 0) << r.out;
+  EXPECT_EQ(r.out,
+            "Archivio_Dipendenti.pro: 2 schede\n"
+            "Archivio_Dipendenti.pro: informazione: scheda 1 senza foto (Anagrafica/Scheda_Dipendente_1.jpg), al suo "
+            "posto il ritratto di riserva\n"
+            "nessun problema trovato\n");
 }
 
 TEST(VerifyCommand, FoldersInPlaceOfArchivesAreFindings) {
