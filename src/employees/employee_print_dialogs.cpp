@@ -62,7 +62,7 @@ TfrmAnteprimaDipendenti::TfrmAnteprimaDipendenti(QWidget* owner, const ui::UiSer
                                                  reports::FieldTexts texts, QImage photo)
     : ConfirmDialog(owner, services.messages, kPreview,
                     [this, &printing = services.printing, texts = std::move(texts), photo = std::move(photo)] {
-                      printing.preview(this, employeeSheetPage(texts, photo));
+                      printing.preview(this, employeeSheetPage(texts, photo), warnOver(kPrint.failure));
                     }) {}
 
 }  // namespace quarvesto

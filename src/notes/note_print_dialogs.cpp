@@ -45,7 +45,7 @@ TfrmStampaNota::TfrmStampaNota(QWidget* noteWindow, const ui::UiServices& servic
 
 TfrmAnteprimaNota::TfrmAnteprimaNota(QWidget* noteWindow, const ui::UiServices& services)
     : ConfirmDialog(noteWindow, services.messages, kPreview, [this, noteWindow, &printing = services.printing] {
-        printing.preview(this, notePage(noteWindow));
+        printing.preview(this, notePage(noteWindow), warnOver(kPrint.failure));
       }) {}
 
 }  // namespace quarvesto

@@ -2,6 +2,7 @@
 
 #include <QPageSize>
 #include <QPainter>
+#include <string>
 
 #include "reports/print_fonts.hpp"
 
@@ -71,21 +72,25 @@ QPageLayout pageLayout(const PreparedReport& report) {
   return layout;
 }
 
-void render(const PreparedReport& report, QPagedPaintDevice& device) {
+bool render(const PreparedReport& report, QPagedPaintDevice& device, const PagePainted& pagePainted) {
   device.setPageLayout(pageLayout(report));
+  const std::string failed = "impossibile stampare \"" + report.name.toStdString() + "\"";
   QPainter painter;
-  if (!painter.begin(&device)) throw ReportError("impossibile stampare \"" + report.name.toStdString() + "\"");
+  if (!painter.begin(&device)) throw ReportError(failed);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
   const int dpi = device.logicalDpiY();
   // A device that kept margins of its own has its origin at their corner.
   painter.translate(-device.pageLayout().paintRectPixels(dpi).topLeft());
   painter.scale(qreal(dpi) / kLayoutDpi, qreal(dpi) / kLayoutDpi);
   PagePainter pagePainter(painter, dpi);
-  for (std::size_t page = 0; page < report.pages.size(); ++page) {
+  bool whole = true;
+  for (std::size_t page = 0; page < report.pages.size() && whole; ++page) {
     if (page > 0) device.newPage();
     for (const DrawItem& item : report.pages[page].items) pagePainter.paint(item);
+    if (pagePainted) whole = pagePainted(page + 1);
   }
-  painter.end();
+  if (!painter.end()) throw ReportError(failed);
+  return whole;
 }
 
 }  // namespace quarvesto::reports

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <algorithm>
 #include <filesystem>
+#include <numeric>
 
 #include "core/io_error.hpp"
 #include "reports/note_page.hpp"
@@ -114,6 +116,28 @@ std::vector<PlacedWord> placedWords(const std::filesystem::path& pdf) {
     words.push_back({match.captured(5), QRectF(QPointF(match.captured(1).toDouble(), match.captured(2).toDouble()),
                                                QPointF(match.captured(3).toDouble(), match.captured(4).toDouble()))});
   return words;
+}
+
+TEST(PdfFile, PaintingStopsAfterThePageWhereItIsToldToAndTheDocumentEndsThere) {
+  const TempFolder folder;
+  PreparedReport report = prepare(notePageTemplate());
+  report.pages.resize(4, report.pages.front());
+  // Stopped after the second page, and never.
+  for (const std::size_t stopAfter : {std::size_t{2}, std::size_t{5}}) {
+    const std::size_t painted = std::min(stopAfter, report.pages.size());
+    const std::filesystem::path file = folder / ("fino_a_" + std::to_string(stopAfter) + ".pdf");
+    QPdfWriter writer(path(file));
+    std::vector<std::size_t> told;
+    const bool whole = render(report, writer, [&](std::size_t page) {
+      told.push_back(page);
+      return page != stopAfter;
+    });
+    EXPECT_EQ(whole, painted == report.pages.size());
+    std::vector<std::size_t> expected(painted);
+    std::iota(expected.begin(), expected.end(), 1);
+    EXPECT_EQ(told, expected);
+    EXPECT_EQ(infoLine(poppler("pdfinfo", {path(file)}), "Pages"), QString::number(painted));
+  }
 }
 
 TEST(PdfFile, APrinterOfAnotherResolutionGetsTheSamePage) {

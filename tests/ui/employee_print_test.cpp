@@ -110,6 +110,15 @@ TEST_F(EmployeePrintTest, ConfirmingHandsOnTheSheetWithEveryFieldTrimmed) {
   EXPECT_TRUE(services.messages.shown.empty());
 }
 
+TEST_F(EmployeePrintTest, APrintFromThePreviewThatFailsShowsTheSheetsPrintWarning) {
+  auto dialog = make(kDialogs[1], {}, {});
+  press(*dialog, "btnStampa");
+  ASSERT_TRUE(services.printing.previewPrintFailed);
+  QWidget preview;
+  services.printing.previewPrintFailed(&preview, ui::PrintError("coda di stampa ferma"));
+  EXPECT_EQ(services.messages.shown, std::vector{warning(QString::fromUtf8(kDialogs[0].failure) + kSecondSentence)});
+}
+
 TEST_F(EmployeePrintTest, ThePhotoFitsItsBoxCentredAndAMissingOneGivesTheStandByPicture) {
   // The box inside the margins: 11 mm from the paper's left, 21 mm from its top, 188 x 140.
   struct Case {

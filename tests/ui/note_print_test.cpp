@@ -144,6 +144,14 @@ TEST_F(NotePrintTest, AFailureShowsTheDialogsWarningAndClosesIt) {
   EXPECT_EQ(handedInAll(), 0u);
 }
 
+TEST_F(NotePrintTest, APrintFromThePreviewThatFailsShowsThePrintWarningOverThePreview) {
+  EXPECT_EQ(pressInDialog(kDialogs[1], "btnStampa"), "TfrmAnteprimaNota");
+  ASSERT_TRUE(printer().previewPrintFailed);
+  QWidget preview;
+  printer().previewPrintFailed(&preview, ui::PrintError("coda di stampa ferma"));
+  EXPECT_EQ(shown(), std::vector{warning(QString::fromUtf8(kDialogs[0].failure))});
+}
+
 TEST_F(NotePrintTest, TheKeysOpenTheirDialogFromAField) {
   for (const PrintDialog& d : kDialogs) {
     field("txtDipendente")->setFocus();

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QWidget>
+#include <optional>
 
 #include "test_services.hpp"
 
@@ -40,6 +42,52 @@ TEST(PrintSummary, APrinterFailureReachesTheCaller) {
   services.printing.fails = true;
   QWidget window;
   EXPECT_THROW(ui::printSummary(&window, services.services(), QStringLiteral("Riepilogo"), {}), ui::PrintError);
+}
+
+// The override cursor at the moment one asks, none when there is none.
+std::optional<Qt::CursorShape> overrideCursor() {
+  const QCursor* cursor = QApplication::overrideCursor();
+  return cursor ? std::optional(cursor->shape()) : std::nullopt;
+}
+
+// Notes the cursor when the list is dated, while it is laid out.
+class CursorClock : public FixedClock {
+ public:
+  QDate today() const override {
+    seen = overrideCursor();
+    return FixedClock::today();
+  }
+  mutable std::optional<Qt::CursorShape> seen;
+};
+
+// Notes the cursor when the print dialog would open.
+class CursorPrinter : public RecordingPrinter {
+ public:
+  void print(QWidget* parent, const reports::PreparedReport& report) override {
+    seen = overrideCursor();
+    RecordingPrinter::print(parent, report);
+  }
+  std::optional<Qt::CursorShape> seen = Qt::BlankCursor;
+};
+
+TEST(PrintSummary, TheWaitCursorStandsWhileTheListIsLaidOutAndIsGoneForTheDialogAndAfterAFailure) {
+  for (const bool fails : {false, true}) {
+    TestServices services;
+    CursorClock clock;
+    CursorPrinter printer;
+    printer.fails = fails;
+    const ui::UiServices withCursors{services.messages, services.files, services.shell, clock,
+                                     printer,           services.camera};
+    QWidget window;
+    try {
+      ui::printSummary(&window, withCursors, QStringLiteral("Riepilogo"), {QStringLiteral("Nota n. 1")});
+    } catch (const ui::PrintError&) {
+      EXPECT_TRUE(fails);
+    }
+    EXPECT_EQ(clock.seen, Qt::WaitCursor) << fails;
+    EXPECT_EQ(printer.seen, std::nullopt) << fails;
+    EXPECT_EQ(overrideCursor(), std::nullopt) << fails;
+  }
 }
 
 }  // namespace

@@ -1,14 +1,24 @@
 #include "app/base/print_summary.hpp"
 
+#include "app/base/wait_cursor.hpp"
 #include "reports/prepare.hpp"
 #include "reports/summary_list.hpp"
 
 namespace quarvesto::ui {
 
-void printSummary(QWidget* parent, const UiServices& services, const QString& title, const QStringList& lines) {
+namespace {
+
+reports::PreparedReport preparedList(const UiServices& services, const QString& title, const QStringList& lines) {
+  const WaitCursor busy;
   reports::ReportTemplate list = reports::summaryListTemplate();
   reports::fillSummaryList(list, title, lines, services.clock.today());
-  services.printing.print(parent, reports::prepare(list));
+  return reports::prepare(list);
+}
+
+}  // namespace
+
+void printSummary(QWidget* parent, const UiServices& services, const QString& title, const QStringList& lines) {
+  services.printing.print(parent, preparedList(services, title, lines));
 }
 
 }  // namespace quarvesto::ui

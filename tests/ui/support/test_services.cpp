@@ -31,8 +31,9 @@ void RecordingPrinter::print(QWidget*, const reports::PreparedReport& report) {
   keep(printed, report);
 }
 
-void RecordingPrinter::preview(QWidget*, const reports::PreparedReport& report) {
+void RecordingPrinter::preview(QWidget*, const reports::PreparedReport& report, const ui::PrintFailed& printFailed) {
   keep(previewed, report);
+  previewPrintFailed = printFailed;
 }
 
 void RecordingPrinter::keep(std::vector<reports::PreparedReport>& into, const reports::PreparedReport& report) const {

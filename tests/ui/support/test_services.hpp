@@ -68,10 +68,12 @@ class FixedClock : public ui::Clock {
 class RecordingPrinter : public ui::PrintingService {
  public:
   void print(QWidget* parent, const reports::PreparedReport& report) override;
-  void preview(QWidget* parent, const reports::PreparedReport& report) override;
+  void preview(QWidget* parent, const reports::PreparedReport& report, const ui::PrintFailed& printFailed) override;
 
   std::vector<reports::PreparedReport> printed;
   std::vector<reports::PreparedReport> previewed;
+  // What the last preview's print would be told when it fails.
+  ui::PrintFailed previewPrintFailed;
   // Every print and preview raises PrintError, keeping nothing.
   bool fails = false;
 

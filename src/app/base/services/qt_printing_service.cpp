@@ -12,6 +12,7 @@
 #include <exception>
 #include <memory>
 
+#include "app/base/services/print_run.hpp"
 #include "reports/render.hpp"
 
 namespace quarvesto::ui {
@@ -27,10 +28,13 @@ std::unique_ptr<QPrinter> printerFor(const reports::PreparedReport& report) {
   return printer;
 }
 
-void paint(const reports::PreparedReport& report, QPrinter& printer) {
-  reports::render(report, printer);
-  if (printer.printerState() == QPrinter::Error)
-    throw PrintError("la stampante non ha accettato \"" + report.name.toStdString() + "\"");
+// The system's print dialog for `printer` over `parent`; false when cancelled.
+bool choosePrinter(QWidget* parent, QPrinter& printer) {
+  QPrintDialog dialog(&printer, parent);
+  dialog.setObjectName("dlgStampa");
+  // Every page is printed: the pages are not chosen here.
+  dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+  return dialog.exec() == QDialog::Accepted;
 }
 
 // The preview's own actions that stay: print and the three of the zoom, named
@@ -49,6 +53,23 @@ QAction* addAction(QToolBar* toolbar, const char* name, const QString& text, QSt
   QAction* action = toolbar->addAction(toolbar->style()->standardIcon(icon), text);
   action->setObjectName(QString::fromLatin1(name));
   return action;
+}
+
+// The preview's print asks for the printer and prints over the preview, which
+// stays open (Qt's own closes it); a failure is told over it.
+void printFromPreview(QPrintPreviewDialog& dialog, QAction* print, const reports::PreparedReport& report,
+                      const PrintFailed& printFailed) {
+  QObject::disconnect(print, nullptr, &dialog, nullptr);
+  QObject::connect(print, &QAction::triggered, &dialog, [&dialog, &report, printFailed] {
+    // Inside Qt's event handling, which no exception may cross.
+    try {
+      if (choosePrinter(&dialog, *dialog.printer())) printPages(&dialog, report, *dialog.printer());
+    } catch (const reports::ReportError& failure) {
+      printFailed(&dialog, failure);
+    } catch (const PrintError& failure) {
+      printFailed(&dialog, failure);
+    }
+  });
 }
 
 // Leaves print and zoom on the tool bar, then adds full screen and close.
@@ -77,15 +98,11 @@ void trimToolbar(QPrintPreviewDialog& dialog) {
 
 void QtPrintingService::print(QWidget* parent, const reports::PreparedReport& report) {
   const auto printer = printerFor(report);
-  QPrintDialog dialog(printer.get(), parent);
-  dialog.setObjectName("dlgStampa");
-  // Every page is printed: the pages are not chosen here.
-  dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-  if (dialog.exec() != QDialog::Accepted) return;
-  paint(report, *printer);
+  if (choosePrinter(parent, *printer)) printPages(parent, report, *printer);
 }
 
-void QtPrintingService::preview(QWidget* parent, const reports::PreparedReport& report) {
+void QtPrintingService::preview(QWidget* parent, const reports::PreparedReport& report,
+                                const PrintFailed& printFailed) {
   const auto printer = printerFor(report);
   QPrintPreviewDialog dialog(printer.get(), parent);
   dialog.setObjectName("dlgAnteprima");
@@ -94,16 +111,15 @@ void QtPrintingService::preview(QWidget* parent, const reports::PreparedReport& 
   std::exception_ptr failure;
   QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter* target) {
     try {
-      paint(report, *target);
+      reports::render(report, *target);
       return;
     } catch (const reports::ReportError&) {
-      failure = std::current_exception();
-    } catch (const PrintError&) {
       failure = std::current_exception();
     }
     QMetaObject::invokeMethod(&dialog, &QDialog::reject, Qt::QueuedConnection);
   });
   trimToolbar(dialog);
+  printFromPreview(dialog, dialog.findChild<QAction*>("actStampa"), report, printFailed);
   dialog.findChild<QPrintPreviewWidget*>()->setZoomFactor(kActualSize);
   dialog.exec();
   if (failure) std::rethrow_exception(failure);

@@ -8,7 +8,7 @@ namespace quarvesto::ui {
 class QtPrintingService : public PrintingService {
  public:
   void print(QWidget* parent, const reports::PreparedReport& report) override;
-  void preview(QWidget* parent, const reports::PreparedReport& report) override;
+  void preview(QWidget* parent, const reports::PreparedReport& report, const PrintFailed& printFailed) override;
 };
 
 }  // namespace quarvesto::ui

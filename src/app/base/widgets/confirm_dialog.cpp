@@ -6,7 +6,6 @@
 #include <QVBoxLayout>
 
 #include "app/base/access_failure.hpp"
-#include "app/base/services/printing_service.hpp"
 #include "app/base/widgets/picture.hpp"
 #include "app/base/widgets/window_look.hpp"
 #include "core/io_error.hpp"
@@ -77,6 +76,13 @@ void ConfirmDialog::btnStampaClick() {
     return fail(failure);
   }
   accept();
+}
+
+PrintFailed ConfirmDialog::warnOver(const QString& message) {
+  return [&messages = messages_, message](QWidget* preview, const std::exception& failure) {
+    logFailure(preview, failure);
+    messages.warning(preview, message);
+  };
 }
 
 void ConfirmDialog::fail(const std::exception& failure) {

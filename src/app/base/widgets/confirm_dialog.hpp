@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "app/base/services/message_service.hpp"
+#include "app/base/services/printing_service.hpp"
 
 namespace quarvesto::ui {
 
@@ -28,6 +29,11 @@ class ConfirmDialog : public QDialog {
   static constexpr QSize kClientSize{364, 287};
 
   ConfirmDialog(QWidget* owner, MessageService& messages, const ConfirmLook& look, std::function<void()> work);
+
+ protected:
+  // For a preview's print: logs the failure and shows `message` as a warning
+  // over the preview; it needs only the message service, not this dialog.
+  PrintFailed warnOver(const QString& message);
 
  private slots:
   void btnStampaClick();
