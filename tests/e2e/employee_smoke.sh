@@ -4,10 +4,14 @@
 # launcher, types a sheet from the keyboard (Enter from field to field), saves
 # it with Ctrl+S and answers the message box; checks with quarvesto-cli what was
 # stored and that the placeholder portrait became the sheet's photo; opens the
-# slide show and closes it with a click. Then, in a
-# new expense note, the green arrow opens the employee search, the sheet is
-# found, its line opened with Enter, and the note saved: quarvesto-cli must find
-# the employee's name, mobile, IBAN and tax code in it.
+# slide show and closes it with a click. A phone photo (8000 x 6000 pixels
+# stored on its side, with the EXIF orientation that turns it upright) is loaded
+# with "Carica foto" through the file chooser and saved: it must be stored whole
+# and upright, 6000 x 8000. Then, in a new expense note, the green arrow opens
+# the employee search; among the lines found one is longer than the last, and
+# the list must scroll sideways to its very end; the sheet's line is opened with
+# Enter, and the note saved: quarvesto-cli must find the employee's name,
+# mobile, IBAN and tax code in it.
 #
 # usage: employee_smoke.sh PROGRAM_FOLDER QUARVESTO_CLI
 set -euo pipefail
@@ -20,6 +24,12 @@ readonly SLIDESHOW=(960 59)       # cmdSlideshow
 readonly SCREEN_MIDDLE=(683 374)  # in the maximised slide show
 readonly NOTE_EMPLOYEE=(844 169)  # btnDipendente, the green arrow
 readonly PHOTO_SIZE=307x394       # the placeholder portrait
+readonly LOAD_PHOTO=(262 530)     # btnCaricaFoto
+# In the employee search's own area, which has a fixed size: the trough of the
+# list's horizontal scroll bar near its right end, and the second line.
+readonly SEARCH_SCROLL_RIGHT=(940 512)
+readonly SEARCH_LINE_TOP=80
+readonly SEARCH_LINE_HEIGHT=14
 
 # What is typed into the sheet, field by field in the order Enter walks them;
 # an empty value is passed over with Enter alone.
@@ -39,6 +49,28 @@ readonly STORED_NOTE=(
   'Dipendente: Bianchi Giulia' 'TelCel: 3471234567' 'Iban: IT60X0542811101000000123456'
   'CodFisc: BNCGLI85M52A944K'
 )
+
+# A phone photo at FILE: 8000 x 6000 pixels, red on the left, blue on the
+# right, with EXIF orientation 6 (turned a quarter clockwise it stands upright:
+# 6000 x 8000, red on top).
+make_phone_photo() {
+  local plain=$work/plain.jpg
+  convert -size 4000x6000 xc:red -size 4000x6000 xc:blue +append "$plain"
+  {
+    head -c 2 "$plain"
+    printf '\xff\xe1\x00\x22Exif\x00\x00MM\x00\x2a\x00\x00\x00\x08\x00\x01'
+    printf '\x01\x12\x00\x03\x00\x00\x00\x01\x00\x06\x00\x00\x00\x00\x00\x00'
+    tail -c +3 "$plain"
+  } >"$1"
+}
+
+# The red and blue of FILE's pixel X Y, 0 to 255 each.
+red_blue() { convert "$1" -format "%[fx:round(255*p{$2,$3}.r)] %[fx:round(255*p{$2,$3}.b)]" info:; }
+
+# The mean brightness, 0 to 1, of WINDOW's area X Y WIDTH HEIGHT: 1 is all white.
+brightness() {
+  import -window "$1" png:- 2>/dev/null | convert png:- -crop "${4}x${5}+$2+$3" -colorspace Gray -format '%[fx:mean]' info:
+}
 
 # Whether every line of EXPECTED... is a line of TEXT; says which are missing.
 holds_lines() {
@@ -87,6 +119,24 @@ click_at "$show" "${SCREEN_MIDDLE[@]}"
 wait_until window_gone "$show"
 focus_window "$employees"
 
+begin "3c. a phone photo loaded with 'Carica foto', saved with Ctrl+S, stored upright and whole"
+make_phone_photo "$work/telefono.jpg"
+click_at "$employees" "${LOAD_PHOTO[@]}"
+chooser=$(wait_window '^Selezionare un file di immagine in formato Jpeg o Bitmap\.$')
+focus_window "$chooser"
+xdotool type --delay 10 "$work/telefono.jpg"
+xdotool key Return
+wait_until window_gone "$chooser"
+focus_window "$employees"
+xdotool key ctrl+s
+answer_box Informazione "$employees"
+size=$(identify -format '%wx%h' "$photo" 2>&1)
+top=$(red_blue "$photo" 3000 200)
+bottom=$(red_blue "$photo" 3000 7800)
+say "stored photo: $size, red and blue at the top: $top, at the bottom: $bottom"
+[ "$size" = 6000x8000 ] && [ "${top%% *}" -gt 200 ] && [ "${top##* }" -lt 60 ] &&
+  [ "${bottom%% *}" -lt 60 ] && [ "${bottom##* }" -gt 200 ]
+
 begin "4. back to the launcher, a new expense note"
 click_at "$employees" "${EMPLOYEE_EXIT[@]}"
 launcher=$(wait_window '^ Quarvesto$')
@@ -99,12 +149,27 @@ xdotool key ctrl+n Return Return
 xdotool type --delay 10 'Ufficio prove'
 
 begin "5. the green arrow, 'bianchi' as name, 'Cerca' clicked, the line opened with Enter"
+# Two more Bianchi: the second line ends far to the right, after a stretch of
+# blanks; the third, the last, is short.
+"$cli" --folder "$work/Quarvesto" employees add - >/dev/null <<JSON
+[{"Dipendente": "Bianchi Luca", "Disponibilita": "trasferte$(printf '%*s' 95 '')FINE RIGA WW"},
+ {"Dipendente": "Bianchi Zeno", "Disponibilita": "Roma"}]
+JSON
 click_at "$notes" "${NOTE_EMPLOYEE[@]}"
 search=$(wait_window '^ Trova schede dipendenti in archivio$')
 focus_window "$search"
 xdotool type --delay 10 'bianchi'
 click_at "$search" "${SEARCH_FIND[@]}"
 wait_until list_shown "$search"
+
+begin "5b. the list scrolled sideways to its end shows the end of the long line"
+for _ in $(seq 12); do click_at "$search" "${SEARCH_SCROLL_RIGHT[@]}"; done
+sleep 0.3
+# Scrolled to its end, the long line shows only its blanks and then its end.
+blanks=$(brightness "$search" 20 "$SEARCH_LINE_TOP" 460 "$SEARCH_LINE_HEIGHT")
+end=$(brightness "$search" 800 "$SEARCH_LINE_TOP" 160 "$SEARCH_LINE_HEIGHT")
+say "second line scrolled to its end: brightness $blanks on the left, $end on the right"
+awk -v blanks="$blanks" -v end="$end" 'BEGIN { exit !(blanks > 0.99 && end < 0.9) }'
 click_at "$search" "${SEARCH_FIRST_LINE[@]}"
 xdotool key Return
 wait_until no_window '^ Trova schede dipendenti in archivio$'

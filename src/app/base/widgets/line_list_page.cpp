@@ -9,6 +9,7 @@
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 
 #include "app/base/access_failure.hpp"
 #include "app/base/fields/enter_order.hpp"
@@ -55,9 +56,11 @@ class WideLineDelegate : public QStyledItemDelegate {
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     constexpr int kLeastWidth = 1600;
     constexpr int kMargins = 12;
-    const QFontMetrics metrics(index.data(Qt::FontRole).value<QFont>());
-    const int widest = static_cast<int>(model_->widestLine()) * metrics.horizontalAdvance(QLatin1Char('M')) + kMargins;
-    return {std::max(kLeastWidth, widest), QStyledItemDelegate::sizeHint(option, index).height()};
+    // The advance of one character is a fraction of a pixel, which adds up over a line.
+    const QFontMetricsF metrics(index.data(Qt::FontRole).value<QFont>());
+    const qreal widest = static_cast<qreal>(model_->widestLine()) * metrics.horizontalAdvance(QLatin1Char('M'));
+    return {std::max(kLeastWidth, static_cast<int>(std::ceil(widest)) + kMargins),
+            QStyledItemDelegate::sizeHint(option, index).height()};
   }
 
  private:

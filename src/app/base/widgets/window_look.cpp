@@ -25,9 +25,24 @@ QFont fieldFont(int pointSize) {
   return font;
 }
 
+namespace {
+
+// The window manager's frame around `window`. Before a dialog is first shown
+// it has none yet: it will get the one of the window it stands over, whose
+// title bar would otherwise push it below the middle.
+QMargins frameMargins(const QWidget* window) {
+  const QWidget* framed = window->isVisible() || !window->parentWidget() ? window : window->parentWidget()->window();
+  const QRect frame = framed->frameGeometry();
+  const QRect inside = framed->geometry();
+  return {inside.left() - frame.left(), inside.top() - frame.top(), frame.right() - inside.right(),
+          frame.bottom() - inside.bottom()};
+}
+
+}  // namespace
+
 void centreOnScreen(QWidget* window) {
   const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-  QRect frame = window->frameGeometry();
+  QRect frame = window->geometry().marginsAdded(frameMargins(window));
   frame.moveCenter(screen->availableGeometry().center());
   window->move(frame.topLeft());
 }
