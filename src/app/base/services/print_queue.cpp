@@ -1,7 +1,5 @@
 #include "app/base/services/print_queue.hpp"
 
-#include <cups/cups.h>
-
 #include <QByteArray>
 #include <QFile>
 #include <QPrintEngine>
@@ -9,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/base/services/cups_library.hpp"
 #include "app/base/services/printing_service.hpp"
 
 namespace quarvesto::ui {
@@ -61,10 +60,11 @@ void submitToQueue(const QPrinter& printer, const QString& file) {
   // An instance ("ufficio/bozze") prints on its queue: its own settings are among the options.
   const QByteArray queue = printer.printerName().section(u'/', 0, 0).toUtf8();
   const QByteArray title = printer.docName().toUtf8();
-  if (cupsPrintFile(queue.constData(), QFile::encodeName(file).constData(), title.constData(),
-                    static_cast<int>(options.size()), options.data()) == 0)
+  const CupsLibrary& cups = cupsLibrary();
+  if (cups.printFile(queue.constData(), QFile::encodeName(file).constData(), title.constData(),
+                     static_cast<int>(options.size()), options.data()) == 0)
     throw PrintError("la coda di stampa \"" + queue.toStdString() + "\" non ha accettato \"" + title.toStdString() +
-                     "\": " + cupsLastErrorString());
+                     "\": " + cups.lastErrorString());
 }
 
 }  // namespace quarvesto::ui
