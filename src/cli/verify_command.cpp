@@ -59,7 +59,7 @@ std::size_t verifyArchive(const std::filesystem::path& path, std::ostream& out, 
   return problems;
 }
 
-// The employee sheets: attachment names that stay in their folder. A sheet
+// The employee sheets: attachment names, and links, that stay in their folder. A sheet
 // without its photo has the placeholder portrait, in the windows and on paper:
 // that is told as information, not counted as a problem.
 RecordCheck employeeCheck(const ProgramFolder& folder, std::ostream& out) {
@@ -75,9 +75,12 @@ RecordCheck employeeCheck(const ProgramFolder& folder, std::ostream& out) {
           << "), al suo posto il ritratto di riserva\n";
     for (const auto* slot : slots) {
       const std::string attachment = loadField(bytes.data() + slot->offset, slot->capacity);
-      if (attachment.empty() || attachmentPath(folder, attachment)) continue;
+      const AttachmentPlace place = attachment.empty() ? AttachmentPlace::Inside : attachmentPlace(folder, attachment);
+      if (place == AttachmentPlace::Inside) continue;
       out << name << ": scheda " << position << ", campo " << slot->name
-          << ": nome di allegato non valido: " << terminalSafe(attachment) << '\n';
+          << (place == AttachmentPlace::BadName ? ": nome di allegato non valido: "
+                                                : ": collegamento che porta fuori da Documenti_Allegati: ")
+          << terminalSafe(attachment) << '\n';
       ++problems;
     }
     return problems;

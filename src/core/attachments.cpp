@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 
@@ -41,6 +42,28 @@ class ReadOnlyFile {
   int fd_;
 };
 
+// Whether `file` of `folder` is a symbolic link that, followed to its end
+// (a dangling one too), lies outside `folder`. A chain that cannot be followed
+// (a loop) counts as outside.
+bool leadsOutside(const std::filesystem::path& folder, const std::filesystem::path& file) {
+  constexpr int kMostLinks = 40;
+  std::error_code error;
+  if (!std::filesystem::is_symlink(file, error)) return false;
+  std::filesystem::path reached = file;
+  for (int links = 0; std::filesystem::is_symlink(reached, error); ++links) {
+    if (links == kMostLinks) return true;
+    const std::filesystem::path target = std::filesystem::read_symlink(reached, error);
+    if (error) return true;
+    reached = target.is_absolute() ? target : reached.parent_path() / target;
+  }
+  const std::filesystem::path where = std::filesystem::weakly_canonical(reached, error);
+  if (error) return true;
+  const std::filesystem::path inside = std::filesystem::weakly_canonical(folder, error);
+  if (error) return true;
+  const auto [mismatch, rest] = std::mismatch(inside.begin(), inside.end(), where.begin(), where.end());
+  return mismatch != inside.end() || rest == where.end();
+}
+
 // What the File01 to File03 fields hold.
 constexpr std::size_t kSlotCapacity = 250;
 
@@ -62,13 +85,19 @@ std::string storableAttachmentName(std::string_view fileName) {
   return text::left(kept, kSlotCapacity - extension) + kept.substr(dot);
 }
 
-std::optional<std::filesystem::path> attachmentPath(const ProgramFolder& folder, std::string_view slotName) {
+AttachmentPlace attachmentPlace(const ProgramFolder& folder, std::string_view slotName) {
   const std::string name = text::trim(slotName);
   // Without a separator a name cannot be absolute either.
   const bool staysInside =
       !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string::npos;
-  if (!staysInside) return std::nullopt;
-  return folder.attachmentsFolder() / name;
+  if (!staysInside) return AttachmentPlace::BadName;
+  return leadsOutside(folder.attachmentsFolder(), folder.attachmentsFolder() / name) ? AttachmentPlace::LinkOutside
+                                                                                     : AttachmentPlace::Inside;
+}
+
+std::optional<std::filesystem::path> attachmentPath(const ProgramFolder& folder, std::string_view slotName) {
+  if (attachmentPlace(folder, slotName) != AttachmentPlace::Inside) return std::nullopt;
+  return folder.attachmentsFolder() / text::trim(slotName);
 }
 
 void copyAttachment(const ProgramFolder& folder, const std::filesystem::path& source, std::string_view name) {

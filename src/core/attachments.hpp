@@ -23,9 +23,18 @@ inline constexpr std::array<std::string TSchedaDipendente::*, 3> kAttachmentSlot
 // than a slot is cut before its extension, which stays.
 std::string storableAttachmentName(std::string_view fileName);
 
-// Documenti_Allegati/<name> for a slot's name, trimmed. A name that could lead
-// out of that folder (holding '/' or '\', absolute, "." or "..") or that is
-// empty has no file: nullopt.
+// Where the file a slot names lies.
+enum class AttachmentPlace {
+  Inside,       // in Documenti_Allegati, or not there at all
+  BadName,      // empty, or a name that could lead out of the folder
+  LinkOutside,  // a symbolic link that, followed, leads out of the folder
+};
+AttachmentPlace attachmentPlace(const ProgramFolder& folder, std::string_view slotName);
+
+// Documenti_Allegati/<name> for a slot's name, trimmed, when its file lies
+// Inside. A name that could lead out of that folder (holding '/' or '\',
+// absolute, "." or "..") or that is empty, and a link that leads out of it,
+// have no file: nullopt.
 std::optional<std::filesystem::path> attachmentPath(const ProgramFolder& folder, std::string_view slotName);
 
 // Copies `source` into Documenti_Allegati under `name` (creating the folder

@@ -367,7 +367,7 @@ void TfrmDipendenti::btnIbanClick() {
 }
 
 void TfrmDipendenti::btnEmailClick() {
-  TMisc::Open(services_.shell, QStringLiteral("\"mailto:%1\"").arg(ui::trimmed(field("txtEmail")->text())));
+  TMisc::Open(services_.shell, mailLink(ui::trimmed(field("txtEmail")->text())));
 }
 
 }  // namespace quarvesto

@@ -78,14 +78,22 @@ TEST(VerifyCommand, ReportsAttachmentNamesLeadingOutOfTheirFolder) {
   sheet.File02 = "../x";
   sheet.File03 = "x\x1b[2J/y";
   employees.append(sheet);
+  TSchedaDipendente linked;
+  linked.File01 = "link_out";
+  employees.append(linked);
+  std::filesystem::create_directories(folder / "Documenti_Allegati");
+  std::filesystem::create_symlink("/etc/passwd", folder / "Documenti_Allegati" / "link_out");
   std::filesystem::create_directories(folder / "Anagrafica");
   writeBytes(folder / "Anagrafica" / "Scheda_Dipendente_1.jpg", "jpeg");
+  writeBytes(folder / "Anagrafica" / "Scheda_Dipendente_2.jpg", "jpeg");
   const auto r = runCli({"--folder", folder.path().string(), "verify"});
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_EQ(r.out,
-            "Archivio_Dipendenti.pro: 1 scheda\n"
+            "Archivio_Dipendenti.pro: 2 schede\n"
             "Archivio_Dipendenti.pro: scheda 1, campo File02: nome di allegato non valido: ../x\n"
-            "Archivio_Dipendenti.pro: scheda 1, campo File03: nome di allegato non valido: x?[2J/y\n");
+            "Archivio_Dipendenti.pro: scheda 1, campo File03: nome di allegato non valido: x?[2J/y\n"
+            "Archivio_Dipendenti.pro: scheda 2, campo File01: collegamento che porta fuori da Documenti_Allegati: "
+            "link_out\n");
 }
 
 }  // namespace

@@ -66,6 +66,42 @@ TEST(Attachments, AChosenNameIsKeptAsTheSlotCanHoldIt) {
   }
 }
 
+// A link is followed to its end: the slot has a file only when the end lies
+// in Documenti_Allegati (or nowhere yet, as a file not attached any more).
+TEST(Attachments, ALinkLeadingOutOfTheFolderHasNoFile) {
+  TempFolder temp;
+  const ProgramFolder folder(temp / "programma");
+  const std::filesystem::path attached = folder.attachmentsFolder();
+  std::filesystem::create_directories(attached);
+  writeBytes(attached / "contratto.pdf", "contratto");
+  writeBytes(temp / "fuori.pdf", "fuori");
+  struct Case {
+    std::string name;
+    std::filesystem::path target;  // empty: a plain file or none
+    AttachmentPlace place;
+  };
+  const Case cases[] = {
+      {"contratto.pdf", {}, AttachmentPlace::Inside},
+      {"mancante.pdf", {}, AttachmentPlace::Inside},
+      {"copia.pdf", "contratto.pdf", AttachmentPlace::Inside},
+      {"copia_assoluta.pdf", attached / "contratto.pdf", AttachmentPlace::Inside},
+      {"passwd", "/etc/passwd", AttachmentPlace::LinkOutside},
+      {"su.pdf", "../../fuori.pdf", AttachmentPlace::LinkOutside},
+      {"a_catena.pdf", "su.pdf", AttachmentPlace::LinkOutside},
+      {"sospeso.pdf", "/nessuna/parte.pdf", AttachmentPlace::LinkOutside},
+      {"sospeso_dentro.pdf", "futuro.pdf", AttachmentPlace::Inside},
+      {"cartella", ".", AttachmentPlace::LinkOutside},
+      {"anello1", "anello2", AttachmentPlace::LinkOutside},
+      {"anello2", "anello1", AttachmentPlace::LinkOutside},
+  };
+  for (const Case& c : cases)
+    if (!c.target.empty()) std::filesystem::create_symlink(c.target, attached / c.name);
+  for (const Case& c : cases) {
+    EXPECT_EQ(attachmentPlace(folder, c.name), c.place) << c.name;
+    EXPECT_EQ(attachmentPath(folder, c.name).has_value(), c.place == AttachmentPlace::Inside) << c.name;
+  }
+}
+
 // Every byte value, and more than one piece of the copy.
 std::string binaryContent() {
   std::string bytes;

@@ -228,7 +228,9 @@ TEST_F(AttachmentsDialogTest, ApriHandsTheQuotedPathToTheShellAndNothingOutsideT
   EXPECT_TRUE(shown().empty()) << "a missing file is handed over all the same";
 
   services.shell.opened.clear();
-  for (const char* name : {"../x", "..", "/etc/passwd", "sotto\\cartella.pdf"}) {
+  std::filesystem::create_directories(folder.attachmentsFolder());
+  std::filesystem::create_symlink("/etc/passwd", attached("link_out"));
+  for (const char* name : {"../x", "..", "/etc/passwd", "sotto\\cartella.pdf", "link_out"}) {
     dialog.setSlots({{{QString::fromLatin1(name), ""}, {}, {}}});
     shown().clear();
     click("btnApri01");

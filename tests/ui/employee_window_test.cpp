@@ -439,14 +439,18 @@ TEST_F(EmployeeWindowTest, TheMailButtonHandsTheTrimmedAddressToTheShell) {
   const std::pair<const char*, const char*> kCases[] = {
       {"  mario.rossi@example.it ", "mailto:mario.rossi@example.it"},
       {"", "mailto:"},
+      // Nothing typed in the address becomes a field of the message.
+      {"a@b.it?attach=/home/x/.ssh/id_rsa", "mailto:a@b.it%3Fattach%3D%2Fhome%2Fx%2F.ssh%2Fid_rsa"},
+      {"a@b.it&cc=c@d.it#x %", "mailto:a@b.it%26cc%3Dc@d.it%23x%20%25"},
+      {"però@esempio.it", "mailto:per%C3%B2@esempio.it"},
   };
   for (const auto& [typed, opened] : kCases) {
     field("txtEmail")->setText(QString::fromUtf8(typed));
     press("btnEmail");
     ASSERT_FALSE(services.shell.opened.empty());
-    EXPECT_EQ(services.shell.opened.back().toString(), QString::fromUtf8(opened));
+    EXPECT_EQ(services.shell.opened.back().toString(QUrl::FullyEncoded), QString::fromUtf8(opened));
   }
-  EXPECT_EQ(services.shell.opened.size(), 2u);
+  EXPECT_EQ(services.shell.opened.size(), std::size(kCases));
 }
 
 TEST_F(EmployeeWindowTest, FieldsFoldOrFilterWhatIsTyped) {

@@ -24,6 +24,10 @@ bool isAddress(const QString& target) {
 
 }  // namespace
 
+QString mailLink(const QString& address) {
+  return QStringLiteral("\"mailto:%1\"").arg(QString::fromLatin1(QUrl::toPercentEncoding(address, "@")));
+}
+
 void TMisc::Open(ui::ShellService& shell, const QString& sCommand) {
   const QString target = withoutQuotes(sCommand);
   // A mail link carries its subject and body with blanks, unencoded.

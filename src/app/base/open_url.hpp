@@ -15,4 +15,10 @@ class TMisc {
   static void Open(ui::ShellService& shell, const QString& sCommand);
 };
 
+// The "mailto:" link of an address as typed, quoted for TMisc::Open. The
+// address is percent-encoded ('@' aside): what follows a '?', '&' or '#' in
+// it would otherwise reach the mail program as fields of the message, such as
+// a file to attach.
+QString mailLink(const QString& address);
+
 }  // namespace quarvesto
