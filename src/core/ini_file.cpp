@@ -34,6 +34,22 @@ class OpenFile {
   int fd_;
 };
 
+// A settings file or password store holds a few lines; one far beyond any
+// real size is damaged, and reading it whole would cost seconds and memory.
+constexpr std::size_t kLargestFile = 1 << 20;
+
+// What a text of INI lines cannot hold: read as lines, such a file would lose
+// keys, and a save would write the loss back.
+void checkFaithful(const std::string& content, const std::filesystem::path& path) {
+  if (content.find('\0') != std::string::npos)
+    throw IoError("il file non è un file di impostazioni leggibile (contiene byte nulli)", path);
+  constexpr std::string_view kUtf16Marks[] = {"\xFF\xFE", "\xFE\xFF"};
+  for (const std::string_view mark : kUtf16Marks)
+    if (content.starts_with(mark))
+      throw IoError("il file non è un file di impostazioni leggibile (scritto in UTF-16)", path);
+}
+
+// The whole file, checked: a file that cannot be read faithfully raises IoError.
 std::string readAll(const OpenFile& file, const std::filesystem::path& path) {
   std::string content;
   char buffer[1 << 16];
@@ -41,9 +57,14 @@ std::string readAll(const OpenFile& file, const std::filesystem::path& path) {
     const ssize_t n = ::read(file.fd(), buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) throw IoError("impossibile leggere il file", path, errno);
-    if (n == 0) return content;
+    if (n == 0) break;
     content.append(buffer, static_cast<std::size_t>(n));
+    if (content.size() > kLargestFile)
+      throw IoError("il file di impostazioni è troppo grande (più di " + std::to_string(kLargestFile / 1024) + " KiB)",
+                    path);
   }
+  checkFaithful(content, path);
+  return content;
 }
 
 // The file's bytes, nullopt when it does not exist.

@@ -54,14 +54,53 @@ TEST(IniFile, DamagedLinesReadEmptyNeverAsGarbage) {
   using namespace std::string_literals;
   writeBytes(ini.path(),
              "[Note Spese\nUfficio Emittente=Roma\n[Numerazione Note Spese]\nInizio=5\n"
-             "[Accesso]\nValore=A\0B\nAltro=1\n"s);
+             "[Accesso]\nAltro=1\n"s);
   EXPECT_EQ(ini.read("Note Spese", "Ufficio Emittente"), "");
   EXPECT_EQ(ini.read("Numerazione Note Spese", "Inizio"), "5");
-  EXPECT_EQ(ini.read("Accesso", "Valore"), "");
   EXPECT_EQ(ini.read("Accesso", "Altro"), "1");
   ini.write("Note Spese", "Ufficio Emittente", "Bari");
   EXPECT_EQ(ini.read("Note Spese", "Ufficio Emittente"), "Bari");
   EXPECT_EQ(ini.read("Numerazione Note Spese", "Inizio"), "5");
+}
+
+// A file that cannot be read as INI lines without losing some is never read
+// as empty and never rewritten: its keys would be gone at the next save.
+TEST(IniFile, AFileThatCannotBeReadFaithfullyIsNeitherReadNorRewritten) {
+  using namespace std::string_literals;
+  const std::string lines = "[Note Spese]\r\nUfficio Emittente=Roma\r\n[Numerazione Note Spese]\r\nInizio=100\r\n";
+  std::string utf16 = "\xFF\xFE"s;
+  for (char c : lines) utf16 += std::string{c, '\0'};
+  std::string utf16BigEndian = "\xFE\xFF"s;
+  for (char c : lines) utf16BigEndian += std::string{'\0', c};
+  const std::string unreadable[] = {
+      utf16,
+      utf16BigEndian,
+      "[Note Spese]\nUfficio Emittente=Ro\0ma\n[Numerazione Note Spese]\nInizio=100\n"s,
+      lines + std::string(2 << 20, ';'),
+  };
+  for (const std::string& content : unreadable) {
+    TempFolder folder;
+    IniFile ini(folder / "Quarvesto.ini");
+    writeBytes(ini.path(), content);
+    EXPECT_THROW(ini.read("Numerazione Note Spese", "Inizio"), IoError) << content.substr(0, 40);
+    EXPECT_THROW(ini.write("Note Spese", "Ufficio Emittente", "Bari"), IoError) << content.substr(0, 40);
+    EXPECT_TRUE(readBytes(ini.path()) == content) << content.substr(0, 40);
+  }
+  // A byte-order mark of UTF-8 and the Windows-1252 bytes of a file written
+  // elsewhere are read, and kept by a save.
+  const std::pair<std::string, std::string> readable[] = {
+      {"\xEF\xBB\xBF[Numerazione Note Spese]\r\nInizio=100\r\n", "100"},
+      {"[Numerazione Note Spese]\nInizio=100\n[Note Spese]\nUfficio Emittente=Citt\xE0\n", "100"},
+  };
+  for (const auto& [content, start] : readable) {
+    TempFolder folder;
+    IniFile ini(folder / "Quarvesto.ini");
+    writeBytes(ini.path(), content);
+    EXPECT_EQ(ini.read("Numerazione Note Spese", "Inizio"), start);
+    ini.write("Contatti", "Email", "a@b.it");
+    EXPECT_EQ(ini.read("Numerazione Note Spese", "Inizio"), start);
+    EXPECT_EQ(ini.read("Contatti", "Email"), "a@b.it");
+  }
 }
 
 // Lines end where the INI parser ends them, and a section header is what it

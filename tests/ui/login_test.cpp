@@ -91,11 +91,17 @@ TEST_F(LoginTest, MissingStoreRefusesEveryPassword) {
 }
 
 TEST_F(LoginTest, DamagedStoreGivesTheReadErrorAndTheWindowStaysAsItIs) {
-  for (const char* value : {"3F9GZZ", "Q1", "3F 9A"}) {
-    writeBytes(folder.passwordStore(), std::string("[Accesso]\nValore=") + value + "\n");
+  using namespace std::string_literals;
+  // Damaged values, then stores that are no settings file at all: binary bytes, UTF-16 text.
+  for (const std::string& content :
+       {"[Accesso]\nValore=3F9GZZ\n"s, "[Accesso]\nValore=Q1\n"s, "[Accesso]\nValore=3F 9A\n"s,
+        "\x7F"
+        "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0"s,
+        "\xFF\xFE[\0A\0]\0"s}) {
+    writeBytes(folder.passwordStore(), content);
     services.messages.shown.clear();
     logIn(QStringLiteral("quarvesto"));
-    EXPECT_EQ(services.messages.shown, (std::vector{plain(texts::kReadError)})) << value;
+    EXPECT_EQ(services.messages.shown, (std::vector{plain(texts::kReadError)})) << content;
     EXPECT_EQ(visibleWindow(), MainWindow::Login);
     EXPECT_EQ(txtPassword->text(), "quarvesto");
     EXPECT_TRUE(cmdOK->isEnabled());

@@ -46,6 +46,25 @@ TEST_F(NoteWindowTest, ASettingsFileThatCannotBeReadHoldsNoOfficeAndNoStartingNu
   EXPECT_EQ(shown(), (std::vector{error(kAccessMessage)}));
 }
 
+// Settings written in UTF-16 by another program: no office and no number are
+// made up, and closing the window does not rewrite the file with one key.
+TEST_F(NoteWindowTest, ASettingsFileThatCannotBeReadFaithfullyIsNotRewritten) {
+  click(MainWindow::Notes, "cmdEsci");
+  std::string utf16 = "\xFF\xFE";
+  for (char c : std::string("[Numerazione Note Spese]\r\nInizio=100\r\n[Note Spese]\r\nUfficio Emittente=Roma\r\n"))
+    utf16 += std::string{c, '\0'};
+  writeBytes(folder.settingsFile(), utf16);
+  shown().clear();
+  click(MainWindow::Launcher, "btnApp02");
+  click(MainWindow::YearMenu, "btnApriPreventivi");
+  press("cmdNuovo");
+  EXPECT_EQ(field("txtNumNota")->text(), "") << "no number counted from the archive alone";
+  field("txtUfficio")->setText(QStringLiteral("Milano"));
+  press("cmdEsci");
+  EXPECT_EQ(shown(), (std::vector{error(kAccessMessage), warning(kAccessMessage)}));
+  EXPECT_TRUE(readBytes(folder.settingsFile()) == utf16);
+}
+
 TEST_F(NoteWindowTest, EveryNoteFieldHasItsNameCapacityAndLook) {
   const std::pair<const char*, Qt::Alignment> kNotLeft[] = {
       {"txtNumNota", Qt::AlignHCenter}, {"txtData", Qt::AlignHCenter},        {"txtDataPar", Qt::AlignHCenter},
