@@ -321,7 +321,7 @@ void TfrmDipendenti::btnCaricaFotoClick() {
   if (chosen.isEmpty()) return;
   const QImage picture = photo_store::readPicture(ui::toPath(chosen));
   if (picture.isNull()) {
-    photo_.showPlaceholder();
+    photo_.showUnreadable();
   } else {
     photo_.showPicture(picture);
   }

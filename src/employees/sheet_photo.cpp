@@ -15,6 +15,10 @@ void SheetPhoto::showPlaceholder() {
   showPicture(placeholder_->picture());
 }
 
+void SheetPhoto::showUnreadable() {
+  box_->setPicture(placeholder_->picture());
+}
+
 void SheetPhoto::showPicture(const QImage& picture) {
   box_->setPicture(picture);
   storedAs_.reset();

@@ -19,6 +19,9 @@ class SheetPhoto {
 
   // A copy of the placeholder portrait: a new sheet, a duplicate, a deleted photo.
   void showPlaceholder();
+  // A chosen file that holds no picture: the placeholder in the box, which
+  // replaces nothing the sheet had. Saving keeps the stored photo as it was.
+  void showUnreadable();
   // A picture from elsewhere (a file, the camera): the box changes, the store not yet.
   void showPicture(const QImage& picture);
   // Photo n, or the placeholder when it cannot be read.

@@ -320,6 +320,15 @@ TEST_F(EmployeeWindowTest, PhonePhotosStandUprightAndStoredPhotosAreNeverLost) {
   fillRequired();
   press("cmdSalva");
   EXPECT_EQ(storedSize(photoFile(3)), QSize(6000, 8000)) << "stored upright, whole";
+  // A chosen file that holds no picture shows the placeholder and replaces nothing.
+  press("cmdIndietro");
+  ASSERT_EQ(position(), "2");
+  writeBytes(temp / "finta.jpg", "no picture here");
+  services.files.paths.push_back(ui::fromPath(temp / "finta.jpg"));
+  press("btnCaricaFoto");
+  EXPECT_EQ(photo(), placeholder());
+  press("cmdSalva");
+  EXPECT_EQ(readBytes(photoFile(2)), phone);
   // Only a picture the user puts in the box replaces a photo that cannot be shown.
   press("cmdPrimo");
   services.files.paths.push_back(ui::fromPath(chosen));

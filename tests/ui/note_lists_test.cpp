@@ -181,11 +181,11 @@ TEST_F(NoteListsTest, ALineBreakInAFieldIsShownAsABlank) {
   auto plain = note("2", "Bianchi Anna", "", "Fiera\ndi Roma");
   store({broken, plain});
   search({}, [&](QWidget* modal) {
-    QString expected = lineOf(broken);
-    expected.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
     ASSERT_EQ(lines(modal).size(), 2);
-    EXPECT_EQ(lines(modal)[0], expected);
+    // A blank for each character of the break: the total stays in its column.
+    EXPECT_EQ(lines(modal)[0], lineOf(broken).replace(u'\r', u' ').replace(u'\n', u' '));
     EXPECT_EQ(lines(modal)[1], lineOf(plain).replace(u'\n', u' '));
+    EXPECT_EQ(lines(modal)[0].indexOf(QStringLiteral("Tot.")), lines(modal)[1].indexOf(QStringLiteral("Tot.")));
     QListView* view = list(modal);
     const QFontMetrics metrics(view->model()->index(0, 0).data(Qt::FontRole).value<QFont>());
     EXPECT_LT(view->visualRect(view->model()->index(0, 0)).height(), 2 * metrics.height()) << "one line high";

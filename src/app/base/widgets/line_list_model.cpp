@@ -2,7 +2,6 @@
 
 #include <QBrush>
 #include <QFont>
-#include <QRegularExpression>
 #include <algorithm>
 
 #include "app/base/qt_text.hpp"
@@ -11,11 +10,12 @@ namespace quarvesto::ui {
 
 namespace {
 
-// A line break inside a field (a remark typed on two lines) is shown as one
-// blank, as the printed list shows it: the line stays one line to its end.
+// A line break inside a field (a remark typed on two lines) is shown as
+// blanks, one for each of its characters, as the printed list shows it: the
+// line stays one line to its end, its columns where the padding put them.
 QString shownOnOneLine(QString line) {
-  static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
-  if (line.contains(u'\r') || line.contains(u'\n')) line.replace(lineBreak, QStringLiteral(" "));
+  for (QChar& c : line)
+    if (c == u'\r' || c == u'\n') c = u' ';
   return line;
 }
 
