@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <streambuf>
+#include <string_view>
 
 #include "cli_error.hpp"
 #include "core/record_filter.hpp"
@@ -32,6 +34,37 @@ std::vector<std::pair<std::string, std::string>> windowFields(
 PdfRequest notePage(const TSchedaNota& note, const std::filesystem::path& out) {
   return {.page = PdfRequest::Page::Note, .out = out, .fields = windowFields(note)};
 }
+
+// What is printed into it goes to the PDF program in pieces: the text of a
+// list request. Once the program has stopped reading, the rest is dropped.
+class ListText : public std::streambuf {
+ public:
+  explicit ListText(PdfProgram& program) : program_(program) { setp(piece_.data(), piece_.data() + piece_.size()); }
+
+  // Sends what is held and the end of the text.
+  void end() {
+    sync();
+    if (sending_) program_.sendText({});
+  }
+
+ protected:
+  int_type overflow(int_type c) override {
+    sync();
+    if (!traits_type::eq_int_type(c, traits_type::eof())) sputc(traits_type::to_char_type(c));
+    return traits_type::not_eof(c);
+  }
+  int sync() override {
+    const std::string_view held(pbase(), static_cast<std::size_t>(pptr() - pbase()));
+    if (sending_ && !held.empty()) sending_ = program_.sendText(held);
+    setp(piece_.data(), piece_.data() + piece_.size());
+    return 0;
+  }
+
+ private:
+  PdfProgram& program_;
+  std::array<char, 1 << 16> piece_;
+  bool sending_ = true;
+};
 
 int writeOne(const PdfRequest& request) {
   PdfProgram program;
@@ -74,14 +107,16 @@ int writeRecordPdf(const ProgramFolder& folder, const EmployeeArchive& archive, 
                    .photo = folder.photoFile(position)});
 }
 
-int writeListPdf(std::string_view title, std::string_view text, const std::filesystem::path& out) {
-  PdfRequest request{.page = PdfRequest::Page::List, .out = out, .title = std::string(title)};
-  for (std::size_t start = 0; start < text.size();) {
-    const std::size_t end = std::min(text.find('\n', start), text.size());
-    request.lines.emplace_back(text.substr(start, end - start));
-    start = end + 1;
+int writeListPdf(std::string_view title, const std::filesystem::path& out,
+                 const std::function<void(std::ostream&)>& print) {
+  PdfProgram program;
+  ListText text(program);
+  if (program.send({.page = PdfRequest::Page::List, .out = out, .title = std::string(title)})) {
+    std::ostream lines(&text);
+    print(lines);
+    text.end();
   }
-  return writeOne(request);
+  return program.finish();
 }
 
 }  // namespace quarvesto::cli

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -20,7 +22,11 @@ int writeEveryNotePdf(const NoteArchive& archive, const std::filesystem::path& o
 // The employee sheet of record `position` with its photo.
 int writeRecordPdf(const ProgramFolder& folder, const EmployeeArchive& archive, std::size_t position,
                    const std::filesystem::path& out);
-// The list report titled `title` with the lines of `text`, one per line, printed today.
-int writeListPdf(std::string_view title, std::string_view text, const std::filesystem::path& out);
+// The list report titled `title`, printed today, with the lines `print`
+// writes, each ended by '\n'. They go to the PDF program as they are printed
+// and each page is written as soon as it is full: a list of any length takes
+// little memory.
+int writeListPdf(std::string_view title, const std::filesystem::path& out,
+                 const std::function<void(std::ostream&)>& print);
 
 }  // namespace quarvesto::cli

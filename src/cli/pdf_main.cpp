@@ -8,7 +8,7 @@
 #include "core/io_error.hpp"
 #include "pdf_pages.hpp"
 #include "pdf_request.hpp"
-#include "reports/pdf_file.hpp"
+#include "reports/report_template.hpp"
 
 namespace {
 
@@ -24,7 +24,7 @@ int writeRequests(std::istream& in) {
   bool progressShown = false;
   while (const auto request = readRequest(in)) {
     try {
-      reports::writePdf(preparedPage(*request), request->out);
+      writeRequestedPdf(*request, in);
     } catch (const IoError& e) {
       return fail(kAccess, "impossibile scrivere il file PDF " + request->out.string() + ": " + e.reason());
     }
@@ -48,6 +48,9 @@ int main(int argc, char** argv) {
   QGuiApplication application(argc, argv);
   try {
     return writeRequests(std::cin);
+  } catch (const PdfRequestCut&) {
+    // quarvesto-cli stopped on a failure of its own, which it tells.
+    return kAccess;
   } catch (const reports::ReportError& e) {
     return fail(kUsage, std::string("pagina non stampabile: ") + e.what());
   } catch (const PdfRequestError& e) {

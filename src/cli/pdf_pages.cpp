@@ -7,6 +7,7 @@
 
 #include "reports/employee_sheet.hpp"
 #include "reports/note_page.hpp"
+#include "reports/pdf_file.hpp"
 #include "reports/picture_file.hpp"
 #include "reports/prepare.hpp"
 #include "reports/summary_list.hpp"
@@ -51,39 +52,43 @@ QString titled(const QString& pageName, const QString& label, const QString& det
 
 ReportTemplate filledPage(const PdfRequest& request, QString& title) {
   const FieldTexts fields = fieldTexts(request);
-  switch (request.page) {
-    case PdfRequest::Page::Note: {
-      ReportTemplate page = notePageTemplate();
-      fillNotePage(page, fields);
-      title = titled(page.name, QStringLiteral("N. "), fields.value(QStringLiteral("txtNumNota")));
-      return page;
-    }
-    case PdfRequest::Page::Employee: {
-      ReportTemplate sheet = employeeSheetTemplate();
-      fillEmployeeSheet(sheet, fields, photoOrPlaceholder(request.photo));
-      title = titled(sheet.name, {}, fields.value(QStringLiteral("txtDipendente")));
-      return sheet;
-    }
-    case PdfRequest::Page::List: {
-      ReportTemplate list = summaryListTemplate();
-      QStringList lines;
-      lines.reserve(static_cast<qsizetype>(request.lines.size()));
-      for (const auto& line : request.lines) lines.append(fromUtf8(line));
-      title = fromUtf8(request.title);
-      fillSummaryList(list, title, lines, QDate::currentDate());
-      return list;
-    }
+  if (request.page == PdfRequest::Page::Note) {
+    ReportTemplate page = notePageTemplate();
+    fillNotePage(page, fields);
+    title = titled(page.name, QStringLiteral("N. "), fields.value(QStringLiteral("txtNumNota")));
+    return page;
   }
-  throw ReportError("pagina sconosciuta");
+  ReportTemplate sheet = employeeSheetTemplate();
+  fillEmployeeSheet(sheet, fields, photoOrPlaceholder(request.photo));
+  title = titled(sheet.name, {}, fields.value(QStringLiteral("txtDipendente")));
+  return sheet;
+}
+
+void writeList(const PdfRequest& request, std::istream& in) {
+  PreparedReport frame = preparedFrame(summaryListTemplate());
+  frame.name = fromUtf8(request.title);
+  RequestLines lines(in);
+  const LineSource next = [&]() -> std::optional<QString> {
+    const auto line = lines.next();
+    if (!line) return std::nullopt;
+    return fromUtf8(*line);
+  };
+  writePdf(
+      frame, [&](const PageSink& sink) { prepareSummaryList(frame.name, QDate::currentDate(), next, sink); },
+      request.out);
 }
 
 }  // namespace
 
-PreparedReport preparedPage(const PdfRequest& request) {
+void writeRequestedPdf(const PdfRequest& request, std::istream& in) {
+  if (request.page == PdfRequest::Page::List) {
+    writeList(request, in);
+    return;
+  }
   QString title;
   PreparedReport prepared = prepare(filledPage(request, title));
   prepared.name = title;
-  return prepared;
+  writePdf(prepared, request.out);
 }
 
 }  // namespace quarvesto::cli

@@ -67,7 +67,14 @@ PdfProgram::~PdfProgram() {
 }
 
 bool PdfProgram::send(const PdfRequest& request) {
-  const std::string bytes = encodeRequest(request);
+  return sendBytes(encodeRequest(request));
+}
+
+bool PdfProgram::sendText(std::string_view piece) {
+  return sendBytes(encodeText(piece));
+}
+
+bool PdfProgram::sendBytes(const std::string& bytes) {
   std::size_t written = 0;
   while (written < bytes.size()) {
     const ssize_t n = write(input_, bytes.data() + written, bytes.size() - written);

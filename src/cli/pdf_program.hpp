@@ -20,10 +20,13 @@ class PdfProgram {
   // False once the program has stopped reading: it has ended on a failure,
   // which finish() returns.
   bool send(const PdfRequest& request);
+  // A piece of the text that follows a list request (encodeText); the same.
+  bool sendText(std::string_view piece);
   // Ends the requests and waits for the program: its exit code.
   int finish();
 
  private:
+  bool sendBytes(const std::string& bytes);
   // Closes the program's input and waits for it to end: its wait status.
   int waitForExit();
 

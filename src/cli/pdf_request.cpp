@@ -16,9 +16,10 @@ void putCount(std::string& stream, std::size_t count) {
 
 std::string take(std::istream& in) {
   std::size_t size = 0;
+  if (in.peek() == std::char_traits<char>::eof()) throw PdfRequestCut();
   if (!(in >> size) || in.get() != ':') throw PdfRequestError("richiesta PDF danneggiata");
   std::string text(size, '\0');
-  if (!in.read(text.data(), static_cast<std::streamsize>(size))) throw PdfRequestError("richiesta PDF incompleta");
+  if (!in.read(text.data(), static_cast<std::streamsize>(size))) throw PdfRequestCut();
   return text;
 }
 
@@ -45,8 +46,6 @@ std::string encodeRequest(const PdfRequest& request) {
     put(stream, name);
     put(stream, text);
   }
-  putCount(stream, request.lines.size());
-  for (const auto& line : request.lines) put(stream, line);
   return stream;
 }
 
@@ -64,8 +63,31 @@ std::optional<PdfRequest> readRequest(std::istream& in) {
     std::string name = take(in);
     request.fields.emplace_back(std::move(name), take(in));
   }
-  for (std::size_t n = takeCount(in); n > 0; --n) request.lines.push_back(take(in));
   return request;
+}
+
+std::string encodeText(std::string_view piece) {
+  std::string stream;
+  put(stream, piece);
+  return stream;
+}
+
+std::optional<std::string> RequestLines::next() {
+  std::string line;
+  while (!ended_) {
+    const std::size_t end = piece_.find('\n', at_);
+    line.append(piece_, at_, end - at_);
+    if (end != std::string::npos) {
+      at_ = end + 1;
+      return line;
+    }
+    piece_ = take(in_);
+    at_ = 0;
+    ended_ = piece_.empty();
+  }
+  // Text after the last line break is a line too.
+  if (line.empty()) return std::nullopt;
+  return line;
 }
 
 }  // namespace quarvesto::cli

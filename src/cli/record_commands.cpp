@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <iostream>
 #include <span>
-#include <sstream>
 #include <string_view>
 #include <type_traits>
 #include <vector>
@@ -156,6 +155,16 @@ std::optional<std::filesystem::path> takeListPdf(Arguments& args, bool json) {
   return file ? std::optional<std::filesystem::path>(*file) : std::nullopt;
 }
 
+// The lines `print` writes go to `out`, or with --pdf into the list report.
+int printList(const std::optional<std::filesystem::path>& pdf, std::string_view title, std::ostream& out,
+              const std::function<void(std::ostream&)>& print) {
+  if (!pdf) {
+    print(out);
+    return kOk;
+  }
+  return writeListPdf(title, *pdf, print);
+}
+
 // Names the archive a command works on: the notes take the year from the
 // words left after the options, the employee register needs none.
 template <class Kind>
@@ -194,19 +203,20 @@ int list(const ArchiveSource<Kind>& source, Arguments& args, std::ostream& out) 
   const auto pdf = takeListPdf(args, json);
   const auto archive = source(args);
   args.expectNoMore();
-  std::ostringstream pdfLines;
-  RecordPrinter<Kind> printer(pdf ? pdfLines : out, json, archive);
-  const auto stream = [&](const auto& filter) {
-    forEachWhere(archive, filter, printer.fieldsNeeded(),
-                 [&](std::size_t n, const typename Kind::Record& r) { printer.add(n, r); });
+  const auto print = [&](std::ostream& to) {
+    RecordPrinter<Kind> printer(to, json, archive);
+    const auto stream = [&](const auto& filter) {
+      forEachWhere(archive, filter, printer.fieldsNeeded(),
+                   [&](std::size_t n, const typename Kind::Record& r) { printer.add(n, r); });
+    };
+    if (!openOnly) {
+      stream(EveryRecord<typename Kind::Record>{});
+    } else if constexpr (Kind::kHasOpenNotes) {
+      stream(OpenNotes{});
+    }
+    printer.finish();
   };
-  if (!openOnly) {
-    stream(EveryRecord<typename Kind::Record>{});
-  } else if constexpr (Kind::kHasOpenNotes) {
-    stream(OpenNotes{});
-  }
-  printer.finish();
-  return pdf ? writeListPdf(openOnly ? Kind::kOpenListTitle : Kind::kListTitle, pdfLines.str(), *pdf) : kOk;
+  return printList(pdf, openOnly ? Kind::kOpenListTitle : Kind::kListTitle, out, print);
 }
 
 template <class Kind>
@@ -220,12 +230,13 @@ int search(const ArchiveSource<Kind>& source, Arguments& args, std::ostream& out
   const auto archive = source(args);
   args.expectNoMore();
   const RecordMatcher<typename Kind::Record> matcher(criteria);
-  std::ostringstream pdfLines;
-  RecordPrinter<Kind> printer(pdf ? pdfLines : out, json, archive);
-  forEachWhere(archive, matcher, printer.fieldsNeeded(),
-               [&](std::size_t n, const typename Kind::Record& r) { printer.add(n, r); });
-  printer.finish();
-  return pdf ? writeListPdf(Kind::kListTitle, pdfLines.str(), *pdf) : kOk;
+  const auto print = [&](std::ostream& to) {
+    RecordPrinter<Kind> printer(to, json, archive);
+    forEachWhere(archive, matcher, printer.fieldsNeeded(),
+                 [&](std::size_t n, const typename Kind::Record& r) { printer.add(n, r); });
+    printer.finish();
+  };
+  return printList(pdf, Kind::kListTitle, out, print);
 }
 
 // pdf N --out FILE, and for the notes pdf --all --out FOLDER.

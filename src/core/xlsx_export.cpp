@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include "export_columns.hpp"
@@ -29,32 +30,49 @@ constexpr char kTextFormat[] = "@";
 // seven pixels each.
 constexpr double kPixelsPerCharacter = 7.0;
 
-// A folder of our own under the system's temporary folder, removed with all it
-// holds: libxlsxwriter writes only to a file name, so the workbook is built
-// here and then copied over the target in one step.
-class PrivateFolder {
+// The workbook is built in a file without a name in the system's temporary
+// folder, so that nothing of it outlives the export, not even a killed one:
+// O_TMPFILE where the file system has it, otherwise a file removed as soon as
+// it is made. libxlsxwriter writes only to a file name: it gets the one the
+// system keeps for the open file, /proc/self/fd/N. Its own scratch files are
+// removed as soon as they are made, in the same folder.
+class NamelessFile {
  public:
-  explicit PrivateFolder(const std::filesystem::path& target) {
+  explicit NamelessFile(const std::filesystem::path& target) {
     std::error_code ec;
-    std::filesystem::path base = std::filesystem::temp_directory_path(ec);
-    if (ec) base = "/tmp";
-    std::string name = (base / "quarvesto-xlsx-XXXXXX").string();
-    if (::mkdtemp(name.data()) == nullptr)
-      throw IoError("impossibile creare una cartella temporanea in " + base.string(), target, errno);
-    path_ = name;
+    folder_ = std::filesystem::temp_directory_path(ec);
+    if (ec) folder_ = "/tmp";
+    fd_ = ::open(folder_.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (fd_ < 0 && (errno == EOPNOTSUPP || errno == EISDIR)) {
+      std::string name = (folder_ / "quarvesto-xlsx-XXXXXX").string();
+      fd_ = ::mkostemp(name.data(), O_CLOEXEC);
+      if (fd_ >= 0) ::unlink(name.c_str());
+    }
+    if (fd_ < 0) throw IoError("impossibile creare un file temporaneo in " + folder_.string(), target, errno);
   }
-  ~PrivateFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  PrivateFolder(const PrivateFolder&) = delete;
-  PrivateFolder& operator=(const PrivateFolder&) = delete;
+  ~NamelessFile() { ::close(fd_); }
+  NamelessFile(const NamelessFile&) = delete;
+  NamelessFile& operator=(const NamelessFile&) = delete;
 
-  const std::filesystem::path& path() const { return path_; }
+  int fd() const { return fd_; }
+  std::filesystem::path name() const { return "/proc/self/fd/" + std::to_string(fd_); }
+  const std::filesystem::path& folder() const { return folder_; }
 
  private:
-  std::filesystem::path path_;
+  std::filesystem::path folder_;
+  int fd_ = -1;
 };
+
+// XML cannot hold control characters: the library writes each one as Excel's
+// escape "_xHHHH_" (U+0001 as "_x0001_"), but takes the text as a C string,
+// which a NUL of a damaged record would end. NUL gets the same escape here.
+std::string cellText(std::string_view cell) {
+  constexpr std::string_view kEscapedNul = "_x0000_";
+  std::string text = text::trim(cell);
+  for (std::size_t at = text.find('\0'); at != std::string::npos; at = text.find('\0', at + kEscapedNul.size()))
+    text.replace(at, 1, kEscapedNul);
+  return text;
+}
 
 // One worksheet written row by row in libxlsxwriter's constant-memory mode:
 // each row goes to a temporary file as soon as the next one starts, so the
@@ -96,7 +114,7 @@ class Workbook {
 
   void row(const ExportRow& cells) {
     for (lxw_col_t column = 0; column < cells.size(); ++column)
-      check(lib_.writeString(sheet_, nextRow_, column, text::trim(cells[column]).c_str(), text_));
+      check(lib_.writeString(sheet_, nextRow_, column, cellText(cells[column]).c_str(), text_));
     ++nextRow_;
   }
 
@@ -141,25 +159,23 @@ class Workbook {
   lxw_row_t nextRow_ = 1;
 };
 
-// Closes a file descriptor on every way out.
-struct OpenFile {
-  int fd;
-  ~OpenFile() {
-    if (fd >= 0) ::close(fd);
-  }
-};
-
-void copyInto(FileReplacement& target, const std::filesystem::path& built, const std::filesystem::path& path) {
-  const OpenFile file{::open(built.c_str(), O_RDONLY | O_CLOEXEC)};
-  if (file.fd < 0) throw IoError("impossibile leggere il file preparato " + built.string(), path, errno);
+void copyInto(FileReplacement& target, const NamelessFile& built, const std::filesystem::path& path) {
   std::array<char, 1 << 16> block;
-  for (;;) {
-    const ssize_t n = ::read(file.fd, block.data(), block.size());
+  for (off_t offset = 0;;) {
+    const ssize_t n = ::pread(built.fd(), block.data(), block.size(), offset);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) throw IoError("impossibile leggere il file preparato " + built.string(), path, errno);
+    if (n < 0) throw IoError("impossibile leggere il file preparato in " + built.folder().string(), path, errno);
     if (n == 0) return;
     target.write(std::string_view(block.data(), static_cast<std::size_t>(n)));
+    offset += n;
   }
+}
+
+// One sheet holds the title row and at most this many notes: refused before
+// anything is written.
+void checkRowCount(std::size_t rows, const std::filesystem::path& path) {
+  if (rows >= kWorksheetRows)
+    throw IoError("le note sono " + std::to_string(rows) + ", ma " + std::string(kWorksheetRowsText), path);
 }
 
 using RowSink = std::function<void(const ExportRow&)>;
@@ -167,9 +183,8 @@ using RowSink = std::function<void(const ExportRow&)>;
 void writeRows(const std::filesystem::path& path, const std::function<void(const RowSink&)>& rows) {
   // The target is checked first: a file that may not be replaced costs no work.
   FileReplacement target(path);
-  const PrivateFolder folder(path);
-  const std::filesystem::path built = folder.path() / "Note_Spese.xlsx";
-  Workbook workbook(built, folder.path(), path);
+  const NamelessFile built(path);
+  Workbook workbook(built.name(), built.folder(), path);
   rows([&](const ExportRow& row) { workbook.row(row); });
   workbook.close();
   copyInto(target, built, path);
@@ -179,12 +194,14 @@ void writeRows(const std::filesystem::path& path, const std::function<void(const
 }  // namespace
 
 void writeWorkbook(const std::filesystem::path& path, const std::vector<ExportRow>& rows) {
+  checkRowCount(rows.size(), path);
   writeRows(path, [&](const RowSink& sink) {
     for (const ExportRow& row : rows) sink(row);
   });
 }
 
 void writeWorkbook(const std::filesystem::path& path, const NoteArchive& archive) {
+  checkRowCount(isMissing(archive.path()) ? 0 : archive.count(), path);
   writeRows(path, [&](const RowSink& sink) { forEachExportRow(archive, sink); });
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <string_view>
 #include <vector>
 
 #include "archive_file.hpp"
@@ -8,11 +10,18 @@
 
 namespace quarvesto {
 
+// The rows of an Excel worksheet, the title row included.
+inline constexpr std::size_t kWorksheetRows = 1'048'576;
+inline constexpr std::string_view kWorksheetRowsText =
+    "un foglio di Excel contiene al massimo 1.048.576 righe, quella dei titoli compresa";
+
 // Note_Spese.xlsx: one worksheet "Riepilogo Note Spese" with the columns of the
 // export (titles in bold, widths from the export's pixels), then one row per
 // ExportRow. Every cell is text as typed, trimmed, numbers and dates included
-// ("007" stays "007"). The file is replaced whole or not at all; every failure
-// raises IoError naming `path`.
+// ("007" stays "007"); a NUL byte is written as Excel's escape "_x0000_", as
+// the other control characters are. More rows than a sheet holds under its
+// title row are refused before anything is written. The file is replaced
+// whole or not at all; every failure raises IoError naming `path`.
 void writeWorkbook(const std::filesystem::path& path, const std::vector<ExportRow>& rows);
 // The rows of exportRows(archive), read a block at a time.
 void writeWorkbook(const std::filesystem::path& path, const NoteArchive& archive);

@@ -44,6 +44,7 @@ constexpr const char* kAskOpen =
 constexpr const char* kExportFailed =
     "Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
     "Accertarsi che il file di Excel non sia già aperto.";
+constexpr const char* kTooManyRows = "Attenzione: un foglio di Excel non può contenere tutte le schede.\n\r\n\r";
 
 struct ImageButton {
   const char* name;
@@ -242,8 +243,16 @@ void TfrmExpNote::cmdEsportaClick() {
   exportGrid(folder_.exportFile(), &writeSpreadsheet);
 }
 
-// The same rows as a workbook of today's Excel, beside the export file.
+// The same rows as a workbook of today's Excel, beside the export file. More
+// rows than a sheet holds are told before the question.
 void TfrmExpNote::cmdEsportaXlsxClick() {
+  const std::size_t rows = rows_->rows().size();
+  if (rows >= kWorksheetRows) {
+    const std::string count =
+        "Le schede sono " + std::to_string(rows) + ", ma " + std::string(kWorksheetRowsText) + ".";
+    services_.messages.plain(this, QString::fromUtf8(kTooManyRows) + QString::fromStdString(count));
+    return;
+  }
   exportGrid(std::filesystem::path(folder_.exportFile()).replace_extension(".xlsx"), &writeWorkbook);
 }
 

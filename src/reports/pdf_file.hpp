@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 
+#include "reports/prepare.hpp"
 #include "reports/prepared_report.hpp"
 
 namespace quarvesto::reports {
@@ -11,5 +13,13 @@ namespace quarvesto::reports {
 // as it was and no temporary file remains. Raises IoError naming `path`, or
 // ReportError when the pages cannot be painted.
 void writePdf(const PreparedReport& report, const std::filesystem::path& path);
+
+// Hands its pages to the sink in order, laying each one out as it goes.
+using PageSource = std::function<void(const PageSink&)>;
+
+// The same for a document whose pages `source` lays out: each page is written
+// as soon as it is handed over, so that a document of any length takes the
+// memory of a page. `frame` gives the name, orientation and paper.
+void writePdf(const PreparedReport& frame, const PageSource& source, const std::filesystem::path& path);
 
 }  // namespace quarvesto::reports

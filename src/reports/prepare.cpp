@@ -3,6 +3,8 @@
 #include <QPageSize>
 #include <algorithm>
 #include <limits>
+#include <memory>
+#include <utility>
 
 #include "reports/print_fonts.hpp"
 
@@ -61,6 +63,12 @@ DrawItem pictureItem(const ReportObject& object, const QRectF& box) {
   return {.kind = Kind::Picture, .name = object.name, .box = target, .image = image};
 }
 
+// Line `index` of a multi-line text whose box is `box`.
+DrawItem lineItem(const ReportObject& object, const QRectF& box, qsizetype index, const QString& text) {
+  const QRectF lineBox(box.left(), box.top() + index * object.lineHeight, box.width(), object.lineHeight);
+  return textItem(object, lineBox, oneLine(text));
+}
+
 // The items of one object whose box is placed at `origin`.
 void appendItems(const ReportObject& object, QPointF origin, std::vector<DrawItem>& items) {
   const QRectF box = object.box.translated(origin);
@@ -70,10 +78,7 @@ void appendItems(const ReportObject& object, QPointF origin, std::vector<DrawIte
         items.push_back(textItem(object, box, oneLine(object.lines.join(QLatin1Char(' ')))));
         break;
       }
-      for (qsizetype i = 0; i < object.lines.size(); ++i) {
-        const QRectF lineBox(box.left(), box.top() + i * object.lineHeight, box.width(), object.lineHeight);
-        items.push_back(textItem(object, lineBox, oneLine(object.lines[i])));
-      }
+      for (qsizetype i = 0; i < object.lines.size(); ++i) items.push_back(lineItem(object, box, i, object.lines[i]));
       break;
     case Kind::Rectangle:
     case Kind::Line:
@@ -112,72 +117,139 @@ bool anyFrom(const std::vector<DrawItem>& items, qreal from) {
   return std::any_of(items.begin(), items.end(), [&](const DrawItem& item) { return item.box.top() >= from; });
 }
 
-// The pages being filled from top to bottom with bands.
+// The pages being filled from top to bottom with bands; a page goes to the
+// sink when the next one starts.
 class PageFlow {
  public:
-  PageFlow(PreparedReport& report, const QMarginsF& margins)
-      : report_(report),
-        origin_(margins.left(), margins.top()),
-        height_(report.paper.height() - margins.top() - margins.bottom()) {}
+  PageFlow(const ReportTemplate& report, PageSink sink)
+      : sink_(std::move(sink)),
+        origin_(report.margins.left(), report.margins.top()),
+        height_(paperSize(report.orientation).height() - report.margins.top() - report.margins.bottom()) {}
 
   qreal room() const { return height_ - y_; }
   bool atPageTop() const { return y_ == 0; }
   void advance(qreal millimetres) { y_ += millimetres; }
   void newPage() {
-    report_.pages.emplace_back();
+    sink_(std::exchange(page_, {}));
     y_ = 0;
   }
+  void finish() { sink_(std::exchange(page_, {})); }
+  // An object standing on the page, placed from the margins' corner.
+  void stand(const ReportObject& object) { appendItems(object, origin_, page_.items); }
   // The items starting in [from, to) of a band, with `from` at the current height.
   void place(const std::vector<DrawItem>& items, qreal from, qreal to) {
     const QPointF offset = origin_ + QPointF(0, y_ - from);
     for (const DrawItem& item : items) {
       if (item.box.top() < from || item.box.top() >= to) continue;
-      translate(report_.pages.back().items.emplace_back(item), offset);
+      translate(page_.items.emplace_back(item), offset);
     }
   }
 
  private:
-  PreparedReport& report_;
+  PageSink sink_;
+  PreparedPage page_;
   QPointF origin_;
   qreal height_;
   qreal y_ = 0;
 };
 
-void flowBand(const Band& band, PageFlow& flow) {
-  std::vector<DrawItem> items;
-  for (const ReportObject& object : band.objects) appendItems(object, QPointF(), items);
-  for (qreal start = 0;;) {
-    const qreal rest = band.height - start;
-    if (rest <= flow.room() || (flow.atPageTop() && !band.canSplit)) {
-      flow.place(items, start, std::numeric_limits<qreal>::infinity());
-      flow.advance(rest);
-      return;
-    }
-    const qreal end = band.canSplit ? cutAbove(items, start, start + flow.room()) : start;
-    if (end <= start) {
-      flow.newPage();
-      continue;
-    }
-    flow.place(items, start, end);
-    if (!anyFrom(items, end)) {
-      flow.advance(end - start);
-      return;
-    }
-    flow.newPage();
-    start = end;
+// One band going down the pages: the items it has not placed yet, from
+// `start_`, in millimetres from the band's top, on.
+class BandFlow {
+ public:
+  BandFlow(PageFlow& flow, bool canSplit, std::vector<DrawItem> items = {})
+      : flow_(flow), canSplit_(canSplit), items_(std::move(items)) {}
+
+  // An item starting no higher than those before it. One that starts below
+  // the page's end shows the band does not fit the rest of the page: the
+  // items above the cut go on it, and it goes out.
+  void addBelow(DrawItem item) {
+    const qreal top = item.box.top();
+    items_.push_back(std::move(item));
+    while (canSplit_ && top >= start_ + flow_.room()) fillPage();
   }
-}
+
+  // The rest, now that the band's height is known.
+  void end(qreal height) {
+    for (;;) {
+      const qreal rest = height - start_;
+      if (rest <= flow_.room() || (flow_.atPageTop() && !canSplit_)) {
+        flow_.place(items_, start_, std::numeric_limits<qreal>::infinity());
+        flow_.advance(rest);
+        return;
+      }
+      if (!fillPage()) return;
+    }
+  }
+
+ private:
+  // Fills the rest of the page with the items above the cut and starts the
+  // next page; false when no item is left for it, which ends the band.
+  bool fillPage() {
+    const qreal end = canSplit_ ? cutAbove(items_, start_, start_ + flow_.room()) : start_;
+    if (end <= start_) {
+      flow_.newPage();
+      return true;
+    }
+    flow_.place(items_, start_, end);
+    if (!anyFrom(items_, end)) {
+      flow_.advance(end - start_);
+      return false;
+    }
+    flow_.newPage();
+    std::erase_if(items_, [&](const DrawItem& item) { return item.box.top() < end; });
+    start_ = end;
+    return true;
+  }
+
+  PageFlow& flow_;
+  bool canSplit_;
+  std::vector<DrawItem> items_;
+  qreal start_ = 0;
+};
 
 }  // namespace
 
+struct PageLayout::State {
+  PageFlow flow;
+};
+
+PageLayout::PageLayout(const ReportTemplate& report, PageSink sink)
+    : state_(std::make_unique<State>(PageFlow(report, std::move(sink)))) {
+  for (const ReportObject& object : report.objects) state_->flow.stand(object);
+}
+
+PageLayout::~PageLayout() = default;
+
+void PageLayout::band(const Band& band) {
+  std::vector<DrawItem> items;
+  for (const ReportObject& object : band.objects) appendItems(object, QPointF(), items);
+  BandFlow(state_->flow, band.canSplit, std::move(items)).end(band.height);
+}
+
+void PageLayout::growingBand(const Band& band, const LineSource& next) {
+  if (band.objects.size() != 1 || band.objects.front().kind != Kind::Text || !band.objects.front().multiLine)
+    throw ReportError("la banda " + band.name.toStdString() + " non ha un solo testo su più righe");
+  const ReportObject& text = band.objects.front();
+  BandFlow flow(state_->flow, band.canSplit);
+  qsizetype count = 0;
+  for (auto line = next(); line; line = next()) flow.addBelow(lineItem(text, text.box, count++, *line));
+  flow.end(band.height + text.lineHeight * static_cast<qreal>(count));
+}
+
+void PageLayout::finish() {
+  state_->flow.finish();
+}
+
+PreparedReport preparedFrame(const ReportTemplate& report) {
+  return {.name = report.name, .orientation = report.orientation, .paper = paperSize(report.orientation)};
+}
+
 PreparedReport prepare(const ReportTemplate& report) {
-  PreparedReport prepared{
-      .name = report.name, .orientation = report.orientation, .paper = paperSize(report.orientation)};
-  prepared.pages.emplace_back();
-  const QPointF origin(report.margins.left(), report.margins.top());
-  for (const ReportObject& object : report.objects) appendItems(object, origin, prepared.pages.front().items);
-  PageFlow flow(prepared, report.margins);
-  for (const Band& band : report.bands) flowBand(band, flow);
+  PreparedReport prepared = preparedFrame(report);
+  PageLayout layout(report, [&](PreparedPage&& page) { prepared.pages.push_back(std::move(page)); });
+  for (const Band& band : report.bands) layout.band(band);
+  layout.finish();
   return prepared;
 }
 

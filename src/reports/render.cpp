@@ -2,7 +2,9 @@
 
 #include <QPageSize>
 #include <QPainter>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "reports/print_fonts.hpp"
 
@@ -72,24 +74,50 @@ QPageLayout pageLayout(const PreparedReport& report) {
   return layout;
 }
 
-bool render(const PreparedReport& report, QPagedPaintDevice& device, const PagePainted& pagePainted) {
-  device.setPageLayout(pageLayout(report));
-  const std::string failed = "impossibile stampare \"" + report.name.toStdString() + "\"";
+struct PageRenderer::State {
+  State(const PreparedReport& frame, QPagedPaintDevice& device)
+      : device(device), failed("impossibile stampare \"" + frame.name.toStdString() + "\"") {}
+
+  QPagedPaintDevice& device;
+  std::string failed;
   QPainter painter;
-  if (!painter.begin(&device)) throw ReportError(failed);
+  std::optional<PagePainter> pagePainter;
+  bool firstPage = true;
+};
+
+PageRenderer::PageRenderer(const PreparedReport& frame, QPagedPaintDevice& device)
+    : state_(std::make_unique<State>(frame, device)) {
+  device.setPageLayout(pageLayout(frame));
+  QPainter& painter = state_->painter;
+  if (!painter.begin(&device)) throw ReportError(state_->failed);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
   const int dpi = device.logicalDpiY();
   // A device that kept margins of its own has its origin at their corner.
   painter.translate(-device.pageLayout().paintRectPixels(dpi).topLeft());
   painter.scale(qreal(dpi) / kLayoutDpi, qreal(dpi) / kLayoutDpi);
-  PagePainter pagePainter(painter, dpi);
+  state_->pagePainter.emplace(painter, dpi);
+}
+
+// Without end() (an exception on the way) the painting is ended all the same.
+PageRenderer::~PageRenderer() = default;
+
+void PageRenderer::paint(const PreparedPage& page) {
+  if (!std::exchange(state_->firstPage, false)) state_->device.newPage();
+  for (const DrawItem& item : page.items) state_->pagePainter->paint(item);
+}
+
+void PageRenderer::end() {
+  if (!state_->painter.end()) throw ReportError(state_->failed);
+}
+
+bool render(const PreparedReport& report, QPagedPaintDevice& device, const PagePainted& pagePainted) {
+  PageRenderer renderer(report, device);
   bool whole = true;
   for (std::size_t page = 0; page < report.pages.size() && whole; ++page) {
-    if (page > 0) device.newPage();
-    for (const DrawItem& item : report.pages[page].items) pagePainter.paint(item);
+    renderer.paint(report.pages[page]);
     if (pagePainted) whole = pagePainted(page + 1);
   }
-  if (!painter.end()) throw ReportError(failed);
+  renderer.end();
   return whole;
 }
 

@@ -7,6 +7,8 @@ namespace quarvesto::reports {
 
 namespace {
 
+const QString kListBand = QStringLiteral("MasterData");
+
 // Below the last line, before the footer.
 constexpr qreal kBodyPadding = 2.65;  // millimetres
 
@@ -31,7 +33,7 @@ ReportTemplate summaryListTemplate() {
 
   return {.name = QStringLiteral("Riepilogo dati"),
           .orientation = QPageLayout::Landscape,
-          .bands = {band("ReportTitle", 8, title), band("MasterData", 28, lines, true), band("Footer", 8, date)}};
+          .bands = {band("ReportTitle", 8, title), band(kListBand, 28, lines, true), band("Footer", 8, date)}};
 }
 
 void fillSummaryList(ReportTemplate& list, const QString& title, const QStringList& lines, const QDate& printedOn) {
@@ -39,8 +41,22 @@ void fillSummaryList(ReportTemplate& list, const QString& title, const QStringLi
   list.setText("txtTitolo", title);
   list.setLines("txtRiepilogo", lines);
   list.setHeight("txtRiepilogo", height);
-  list.setHeight("MasterData", height + kBodyPadding);
+  list.setHeight(kListBand, height + kBodyPadding);
   list.setText("txtPagina", "Stampa eseguita in data " + printedOn.toString(QStringLiteral("dd/MM/yyyy")));
+}
+
+void prepareSummaryList(const QString& title, const QDate& printedOn, const LineSource& next, const PageSink& sink) {
+  ReportTemplate list = summaryListTemplate();
+  // Filled without lines, the list band grows by a line height with each one.
+  fillSummaryList(list, title, {}, printedOn);
+  PageLayout layout(list, sink);
+  for (const Band& band : list.bands) {
+    if (band.name == kListBand)
+      layout.growingBand(band, next);
+    else
+      layout.band(band);
+  }
+  layout.finish();
 }
 
 }  // namespace quarvesto::reports

@@ -74,6 +74,15 @@ TEST_F(XlsxExport, RowsReadBackTrimmedAsText) {
   EXPECT_EQ(workbookDifferences(path, expected), "");
 }
 
+// XML holds no control characters: each is written as Excel's escape
+// "_xHHHH_", which the reader shows as it stands; a NUL of a damaged record
+// too, with the text after it.
+TEST_F(XlsxExport, ControlCharactersAreWrittenAsExcelEscapes) {
+  using namespace std::string_literals;
+  writeWorkbook(path, {rowOf({"Rossi\0Mario"s, "a\x01z", "\0x\0\0y\0"s})});
+  EXPECT_EQ(workbookDifferences(path, {rowOf({"Rossi_x0000_Mario", "a_x0001_z", "x_x0000__x0000_y"})}), "");
+}
+
 TEST_F(XlsxExport, ReplacesTheFileWholeKeepingItsPermissions) {
   writeBytes(path, std::string(100000, 'x'));
   std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
@@ -133,6 +142,25 @@ TEST_F(XlsxExport, RefusedCellStopsTheExportAndLeavesNothingOpen) {
   EXPECT_EQ(readBytes(path), "earlier");
   EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"Note_Spese.xlsx"});
   EXPECT_EQ(openFiles(), before);
+}
+
+// A sheet holds 1,048,576 rows, the titles' included: an archive of as many
+// notes (empty records of a sparse file) is refused before anything is written.
+TEST_F(XlsxExport, MoreNotesThanASheetHoldsAreRefusedAtOnce) {
+  writeBytes(path, "earlier");
+  const NoteArchive archive(folder / "2024.nsd");
+  writeBytes(archive.path(), "");
+  std::filesystem::resize_file(archive.path(), kWorksheetRows * TSchedaNota::kSize);
+  try {
+    writeWorkbook(path, archive);
+    ADD_FAILURE() << "no error";
+  } catch (const IoError& e) {
+    EXPECT_EQ(e.path(), path);
+    EXPECT_EQ(e.reason(),
+              "le note sono 1048576, ma un foglio di Excel contiene al massimo 1.048.576 righe, quella dei titoli "
+              "compresa");
+  }
+  EXPECT_EQ(readBytes(path), "earlier");
 }
 
 TEST_F(XlsxExport, ReadOnlyFileIsRefusedNotReplaced) {

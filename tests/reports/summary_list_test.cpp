@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+
 #include "prepared_items.hpp"
 #include "reports/prepare.hpp"
 
@@ -103,6 +106,55 @@ TEST(SummaryList, ALineWiderThanThePageIsNotWrapped) {
   EXPECT_EQ(printed[0].item->text, wide);
   EXPECT_GT(printed[0].item->width, printed[0].item->box.width());
   EXPECT_PRED_FORMAT2(sameBox, printed[1].item->box, QRectF(13, 18 + kLine, 273, kLine));
+}
+
+void expectSameItems(const PreparedPage& actual, const PreparedPage& expected) {
+  ASSERT_EQ(actual.items.size(), expected.items.size());
+  for (std::size_t i = 0; i < actual.items.size(); ++i) {
+    const DrawItem& a = actual.items[i];
+    const DrawItem& e = expected.items[i];
+    EXPECT_EQ(a.name, e.name) << i;
+    EXPECT_EQ(a.text, e.text) << i;
+    EXPECT_EQ(a.box, e.box) << i;
+    EXPECT_EQ(a.baseline, e.baseline) << i;
+    EXPECT_EQ(a.width, e.width) << i;
+    EXPECT_EQ(a.font, e.font) << i;
+    EXPECT_EQ(a.colour, e.colour) << i;
+    EXPECT_EQ(a.background, e.background) << i;
+  }
+}
+
+// Laid out as the lines come, the list has the pages of the list filled with
+// all of them (line counts around page ends and a footer without room), and
+// each page goes out as soon as a line starting below its end is read (the
+// line after the one that crosses it): no more than a page of lines is held.
+TEST(SummaryList, LaidOutAsTheLinesComeItHasTheSamePagesEachGoingOutAtOnce) {
+  for (const int count : {0, 1, 52, 53, 54, 109, 110, 111, 200, 400}) {
+    const QStringList lines = numberedLines(count);
+    const PreparedReport whole = preparedList(lines);
+    qsizetype read = 0;
+    std::vector<PreparedPage> pages;
+    std::vector<qsizetype> readBeforePage;
+    prepareSummaryList(
+        "Riepilogo Note Spese", QDate(2024, 3, 5),
+        [&]() -> std::optional<QString> {
+          if (read == lines.size()) return std::nullopt;
+          return lines[read++];
+        },
+        [&](PreparedPage&& page) {
+          readBeforePage.push_back(read);
+          pages.push_back(std::move(page));
+        });
+    ASSERT_EQ(pages.size(), whole.pages.size()) << count << " lines";
+    qsizetype printed = 0;
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+      SCOPED_TRACE(::testing::Message() << count << " lines, page " << p + 1);
+      expectSameItems(pages[p], whole.pages[p]);
+      printed += std::count_if(pages[p].items.begin(), pages[p].items.end(),
+                               [](const DrawItem& item) { return item.name == "txtRiepilogo"; });
+      EXPECT_LE(readBeforePage[p], std::min(printed + 2, lines.size()));
+    }
+  }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "cli/workbook_reader.hpp"
 #include "core/archive_file.hpp"
 #include "core/program_folder.hpp"
+#include "core/xlsx_export.hpp"
 #include "gui.hpp"
 #include "notes/export_grid_model.hpp"
 #include "read_faults.hpp"
@@ -374,6 +375,20 @@ TEST_F(ExportWindowTest, XlsxButtonWritesTheGridAsAWorkbookAndOpensIt) {
   EXPECT_EQ(workbookDifferences(workbook, expected), "");
   EXPECT_EQ(services.shell.opened, std::vector{QUrl::fromLocalFile(QString::fromStdString(workbook.string()))});
   EXPECT_FALSE(std::filesystem::exists(exportFile()));
+}
+
+// A sheet holds 1,048,576 rows, the titles' included: as many notes (empty
+// records of a sparse archive) are refused before the question, nothing written.
+TEST_F(ExportWindowTest, XlsxButtonRefusesMoreNotesThanASheetHolds) {
+  writeBytes(archivePath(), "");
+  std::filesystem::resize_file(archivePath(), kWorksheetRows * TSchedaNota::kSize);
+  open();
+  click("cmdEsportaXlsx");
+  EXPECT_EQ(shown(), (std::vector{plainBox(QStringLiteral(
+                         "Attenzione: un foglio di Excel non può contenere tutte le schede.\n\r\n\rLe schede sono "
+                         "1048576, ma un foglio di Excel contiene al massimo 1.048.576 righe, quella dei titoli "
+                         "compresa."))}));
+  EXPECT_FALSE(std::filesystem::exists(folder.root() / "Note_Spese.xlsx"));
 }
 
 TEST_F(ExportWindowTest, EscAndCmdEsciCloseTheModalWindow) {
