@@ -22,6 +22,7 @@
 #include "help.hpp"
 #include "input_file.hpp"
 #include "numbering_command.hpp"
+#include "output_path.hpp"
 #include "pdf_commands.hpp"
 #include "record_import.hpp"
 #include "record_json.hpp"
@@ -153,7 +154,7 @@ class RecordPrinter {
 std::optional<std::filesystem::path> takeListPdf(Arguments& args, bool json) {
   const auto file = args.takeOption("--pdf");
   if (file && json) throw usageError("--pdf e --json non vanno insieme");
-  return file ? std::optional<std::filesystem::path>(*file) : std::nullopt;
+  return file ? std::optional<std::filesystem::path>(outputPath(*file)) : std::nullopt;
 }
 
 // Names the archive a command works on: the notes take the year from the
@@ -242,7 +243,7 @@ int pdf(const ProgramFolder& folder, const ArchiveSource<Kind>& source, Argument
   }
   if (position > countRecords(archive))
     throw usageError("la scheda " + std::to_string(position) + " non è in archivio");
-  return writeRecordPdf(folder, archive, position, *out);
+  return writeRecordPdf(folder, archive, position, outputPath(*out));
 }
 
 // Amounts are stored as the note window leaves them ("12,50"): anything else
@@ -300,7 +301,7 @@ int exportNotes(const ProgramFolder& folder, const ArchiveSource<NotesKind>& sou
   args.expectNoMore();
   const std::filesystem::path byDefault =
       workbook ? std::filesystem::path(folder.exportFile()).replace_extension(".xlsx") : folder.exportFile();
-  const std::filesystem::path path = target ? std::filesystem::path(*target) : byDefault;
+  const std::filesystem::path path = target ? outputPath(*target) : byDefault;
   try {
     if (workbook)
       writeWorkbook(path, archive);
