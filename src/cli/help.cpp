@@ -42,16 +42,19 @@ constexpr std::array kUsages = {
           "uso: quarvesto-cli notes list ANNO [--open] [--json | --pdf FILE]\n"
           "  ogni Nota Spese in ordine di archivio; --open solo quelle senza data di rientro\n"
           "  --pdf scrive le stesse righe nel riepilogo stampabile \"Riepilogo Note Spese\"\n"
-          "  (con --open \"Riepilogo Note Spese non ancora chiuse\"), con la data di oggi\n"},
+          "  (con --open \"Riepilogo Note Spese non ancora chiuse\"), con la data di oggi\n"
+          "  --pdf - scrive il PDF su standard output\n"},
     Usage{"notes", "search",
           "uso: quarvesto-cli notes search ANNO{criteri} [--json | --pdf FILE]\n"
           "  le Note Spese in cui ogni testo indicato compare nel suo campo, senza distinguere maiuscole\n"
-          "  --pdf scrive le stesse righe nel riepilogo stampabile \"Riepilogo Note Spese\"\n"},
+          "  --pdf scrive le stesse righe nel riepilogo stampabile \"Riepilogo Note Spese\"\n"
+          "  --pdf - scrive il PDF su standard output\n"},
     Usage{"notes", "export",
           "uso: quarvesto-cli notes export ANNO [--xlsx] [--out FILE]\n"
           "  il file per Excel dell'archivio (predefinito: Note_Spese.xls nella cartella)\n"
           "  --xlsx: le stesse colonne in una cartella di lavoro di Excel, ogni cella come testo\n"
-          "  (predefinito: Note_Spese.xlsx nella cartella)\n"},
+          "  (predefinito: Note_Spese.xlsx nella cartella)\n"
+          "  --out - scrive il file su standard output\n"},
     Usage{"notes", "numbering",
           "uso: quarvesto-cli notes numbering ANNO [--json]\n"
           "  controlla i numeri delle Note Spese (NumNota): dopo una riga di riepilogo, una riga per ogni\n"
@@ -74,6 +77,7 @@ constexpr std::array kUsages = {
     Usage{"notes", "pdf",
           "uso: quarvesto-cli notes pdf ANNO N --out FILE | notes pdf ANNO --all --out CARTELLA\n"
           "  la pagina stampata della Nota Spese numero N, come la stampa la finestra delle Note Spese\n"
+          "  --out - scrive il PDF su standard output\n"
           "  --all: un file per ogni Nota Spese, Nota_Spese_ANNO_N.pdf nella CARTELLA, che deve esistere\n"},
     Usage{"employees", "",
           "uso: quarvesto-cli employees COMANDO ...\n"
@@ -84,11 +88,13 @@ constexpr std::array kUsages = {
     Usage{"employees", "list",
           "uso: quarvesto-cli employees list [--json | --pdf FILE]\n"
           "  ogni scheda, nell'ordine dell'elenco di ricerca\n"
-          "  --pdf scrive le stesse righe nel riepilogo stampabile \"Riepilogo schede dipendenti in archivio\"\n"},
+          "  --pdf scrive le stesse righe nel riepilogo stampabile \"Riepilogo schede dipendenti in archivio\"\n"
+          "  --pdf - scrive il PDF su standard output\n"},
     Usage{"employees", "search",
           "uso: quarvesto-cli employees search{criteri} [--json | --pdf FILE]\n"
           "  le schede in cui ogni testo indicato compare nel suo campo, senza distinguere maiuscole\n"
-          "  --pdf scrive le stesse righe nel riepilogo stampabile \"Riepilogo schede dipendenti in archivio\"\n"},
+          "  --pdf scrive le stesse righe nel riepilogo stampabile \"Riepilogo schede dipendenti in archivio\"\n"
+          "  --pdf - scrive il PDF su standard output\n"},
     Usage{"employees", "add",
           "uso: quarvesto-cli employees add [FILE|-]\n"
           "  aggiunge le schede di un elenco JSON e stampa i loro numeri\n"
@@ -97,7 +103,8 @@ constexpr std::array kUsages = {
     Usage{"employees", "pdf",
           "uso: quarvesto-cli employees pdf N --out FILE\n"
           "  la scheda stampata del dipendente numero N con la sua foto (Anagrafica/Scheda_Dipendente_N.jpg;\n"
-          "  senza foto, il ritratto di riserva)\n"},
+          "  senza foto, il ritratto di riserva)\n"
+          "  --out - scrive il PDF su standard output\n"},
     Usage{"check", "",
           "uso: quarvesto-cli check cf TESTO | check iban TESTO | check piva TESTO\n"
           "  uscita 0 valido, 1 errato, 3 lunghezza errata\n"},

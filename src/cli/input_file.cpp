@@ -58,6 +58,21 @@ std::FILE* copyToNamelessFile(std::FILE* in) {
   return copy;
 }
 
+// Opens `name` for reading. A pipe is not waited for: with no writer at that
+// moment it is read as empty. Sets errno on a failure.
+std::FILE* openWithoutWaiting(const std::string& name) {
+  const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  const int flags = ::fcntl(fd, F_GETFL);
+  std::FILE* file = flags >= 0 && ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0 ? ::fdopen(fd, "rb") : nullptr;
+  if (!file) {
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+  }
+  return file;
+}
+
 // The type of an open file (S_IFREG, S_IFDIR, ...), 0 when unknown.
 mode_t fileType(std::FILE* file) {
   struct stat st {};
@@ -71,7 +86,7 @@ InputFile::InputFile(const std::optional<std::string>& source) {
     file_ = copyToNamelessFile(stdin);
     return;
   }
-  std::FILE* given = std::fopen(source->c_str(), "rb");
+  std::FILE* given = openWithoutWaiting(*source);
   if (!given) throw usageError("impossibile leggere il file " + *source + ": " + systemErrorText(errno));
   const mode_t type = fileType(given);
   if (type == S_IFREG) {

@@ -21,6 +21,7 @@
 #include "help.hpp"
 #include "input_file.hpp"
 #include "numbering_command.hpp"
+#include "output_path.hpp"
 #include "pdf_commands.hpp"
 #include "record_import.hpp"
 #include "record_json.hpp"
@@ -152,7 +153,7 @@ class RecordPrinter {
 std::optional<std::filesystem::path> takeListPdf(Arguments& args, bool json) {
   const auto file = args.takeOption("--pdf");
   if (file && json) throw usageError("--pdf e --json non vanno insieme");
-  return file ? std::optional<std::filesystem::path>(*file) : std::nullopt;
+  return file ? std::optional<std::filesystem::path>(outputPath(*file)) : std::nullopt;
 }
 
 // The lines `print` writes go to `out`, or with --pdf into the list report.
@@ -253,7 +254,7 @@ int pdf(const ProgramFolder& folder, const ArchiveSource<Kind>& source, Argument
   }
   if (position > countRecords(archive))
     throw usageError("la scheda " + std::to_string(position) + " non è in archivio");
-  return writeRecordPdf(folder, archive, position, *out);
+  return writeRecordPdf(folder, archive, position, outputPath(*out));
 }
 
 // Amounts are stored as the note window leaves them ("12,50"): anything else
@@ -311,7 +312,7 @@ int exportNotes(const ProgramFolder& folder, const ArchiveSource<NotesKind>& sou
   args.expectNoMore();
   const std::filesystem::path byDefault =
       workbook ? std::filesystem::path(folder.exportFile()).replace_extension(".xlsx") : folder.exportFile();
-  const std::filesystem::path path = target ? std::filesystem::path(*target) : byDefault;
+  const std::filesystem::path path = target ? outputPath(*target) : byDefault;
   try {
     if (workbook)
       writeWorkbook(path, archive);

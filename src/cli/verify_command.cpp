@@ -7,6 +7,7 @@
 #include "core/archive_file.hpp"
 #include "core/attachments.hpp"
 #include "core/io_error.hpp"
+#include "core/temporary_files.hpp"
 #include "help.hpp"
 #include "other_commands.hpp"
 #include "terminal_text.hpp"
@@ -87,6 +88,15 @@ RecordCheck employeeCheck(const ProgramFolder& folder, std::ostream& out) {
   };
 }
 
+// The temporary files killed writers left in the folders the program writes
+// whole files into: information, as the next write there deletes them.
+void reportLeftTemporaries(const ProgramFolder& folder, std::ostream& out) {
+  for (const auto& where : {folder.root(), folder.photosFolder(), folder.attachmentsFolder()})
+    for (const auto& file : leftTemporaries(where))
+      out << terminalSafe(file.lexically_relative(folder.root()).string())
+          << ": informazione: file temporaneo di una scrittura interrotta, si può cancellare\n";
+}
+
 }  // namespace
 
 int runVerify(const ProgramFolder& folder, Arguments& args, std::ostream& out) {
@@ -107,6 +117,7 @@ int runVerify(const ProgramFolder& folder, Arguments& args, std::ostream& out) {
   } else {
     out << employees.filename().string() << ": assente\n";
   }
+  reportLeftTemporaries(folder, out);
   if (problems == 0) out << "nessun problema trovato\n";
   return problems == 0 ? kOk : kNegative;
 }

@@ -1,6 +1,7 @@
 #include "attachments.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,12 +18,21 @@ namespace {
 
 using CopyBuffer = std::array<char, 64 * 1024>;
 
-// Closes the source whatever happens to the copy.
+// The file to attach, a regular file once its links are followed: a pipe or
+// a device is refused, without waiting for a writer to come. Closes the
+// source whatever happens to the copy.
 class ReadOnlyFile {
  public:
   explicit ReadOnlyFile(const std::filesystem::path& path)
-      : path_(path), fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+      : path_(path), fd_(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)) {
     if (fd_ < 0) throw IoError("impossibile leggere il file", path_, errno);
+    struct stat st {};
+    const int error = ::fstat(fd_, &st) == 0 ? 0 : errno;
+    if (error == 0 && S_ISREG(st.st_mode)) return;
+    ::close(fd_);
+    if (error != 0) throw IoError("impossibile leggere il file", path_, error);
+    if (S_ISDIR(st.st_mode)) throw IoError("impossibile leggere il file", path_, EISDIR);
+    throw IoError("non è un file normale e non si può allegare", path_);
   }
   ~ReadOnlyFile() { ::close(fd_); }
   ReadOnlyFile(const ReadOnlyFile&) = delete;

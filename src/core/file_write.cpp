@@ -6,9 +6,12 @@
 
 #include <atomic>
 #include <cerrno>
+#include <mutex>
+#include <set>
 #include <string>
 
 #include "io_error.hpp"
+#include "temporary_files.hpp"
 
 namespace quarvesto {
 
@@ -16,41 +19,109 @@ namespace {
 
 std::atomic<unsigned> temporaryCounter{0};
 
-// A new file beside `path` under a name that no other writer, in this process
-// or another, is using. The name is short whatever the target's: a target of
-// 250 bytes leaves no room for a suffix within the system's 255.
-int createTemporary(const std::filesystem::path& path, std::filesystem::path& temporary) {
-  for (;;) {
-    temporary = path;
-    temporary.replace_filename(".quarvesto-" + std::to_string(::getpid()) + "-" + std::to_string(temporaryCounter++) +
-                               ".tmp");
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0) return fd;
-    if (errno != EEXIST) throw IoError("impossibile scrivere il file", path, errno);
+// As many links as the system follows in one name.
+constexpr int kMostLinks = 40;
+
+std::filesystem::path folderOf(const std::filesystem::path& path) {
+  return path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+}
+
+// `path` with the symbolic links it names followed: the file that is replaced.
+// A link that leads to nothing gives the name it leads to.
+std::filesystem::path replacedFile(const std::filesystem::path& path) {
+  std::filesystem::path file = path;
+  for (int links = 0;; ++links) {
+    struct stat st {};
+    if (::lstat(file.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return file;
+    if (links == kMostLinks) throw IoError("impossibile scrivere il file", path, ELOOP);
+    std::error_code failure;
+    const std::filesystem::path target = std::filesystem::read_symlink(file, failure);
+    if (failure) throw IoError("impossibile scrivere il file", path, failure.value());
+    file = target.is_absolute() ? target : file.parent_path() / target;
   }
 }
 
+// A process tidies a folder once, at its first write there: a folder of many
+// files written one after the other is listed once.
+void removeLeftTemporariesOnce(const std::filesystem::path& folder) {
+  static std::mutex guard;
+  static std::set<std::filesystem::path> tidied;
+  const std::lock_guard<std::mutex> lock(guard);
+  if (tidied.insert(folder).second) removeLeftTemporaries(folder);
+}
+
+// A new file beside `target` under a name that no other writer, in this
+// process or another, is using. The name is short whatever the target's: a
+// target of 250 bytes leaves no room for a suffix within the system's 255. It
+// stays locked while it is written, so that a process of another machine
+// sharing the folder does not take it for a leftover (where the file system
+// has no locks, its name alone tells).
+int createTemporary(const std::filesystem::path& target, std::filesystem::path& temporary,
+                    const std::filesystem::path& named) {
+  for (;;) {
+    temporary = target;
+    temporary.replace_filename(temporaryName(::getpid(), temporaryCounter++));
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+      struct flock lock {};
+      lock.l_type = F_WRLCK;
+      lock.l_whence = SEEK_SET;
+      ::fcntl(fd, F_SETLK, &lock);
+      return fd;
+    }
+    if (errno != EEXIST) throw IoError("impossibile scrivere il file", named, errno);
+  }
+}
+
+// A device, a pipe or a socket, opened without waiting for a reader and then
+// written as usual.
+int openStraightThrough(const std::filesystem::path& path, bool pipe) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0 && errno == ENXIO && pipe) throw IoError("nessun programma legge dalla pipe", path);
+  if (fd < 0) throw IoError("impossibile scrivere il file", path, errno);
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    const int error = errno;
+    ::close(fd);
+    throw IoError("impossibile scrivere il file", path, error);
+  }
+  return fd;
+}
+
 // The rename is on disk only once the folder is.
-void syncFolderOf(const std::filesystem::path& path) {
-  const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+void syncFolder(const std::filesystem::path& folder, const std::filesystem::path& named) {
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) throw IoError("impossibile scrivere il file sul disco", path, errno);
+  if (fd < 0) throw IoError("impossibile scrivere il file sul disco", named, errno);
   const int error = ::fsync(fd) == 0 ? 0 : errno;
   ::close(fd);
-  if (error != 0) throw IoError("impossibile scrivere il file sul disco", path, error);
+  if (error != 0) throw IoError("impossibile scrivere il file sul disco", named, error);
 }
 
 }  // namespace
 
 FileReplacement::FileReplacement(std::filesystem::path path) : path_(std::move(path)) {
-  if (::access(path_.c_str(), W_OK) != 0 && errno != ENOENT)
-    throw IoError("impossibile scrivere il file", path_, errno);
   struct stat existing {};
-  const bool keepMode = ::stat(path_.c_str(), &existing) == 0 && S_ISREG(existing.st_mode);
-  fd_ = createTemporary(path_, temporary_);
+  const bool exists = ::stat(path_.c_str(), &existing) == 0;
+  if (exists && S_ISDIR(existing.st_mode)) throw IoError("impossibile scrivere il file", path_, EISDIR);
+  if (exists && !S_ISREG(existing.st_mode)) {
+    fd_ = openStraightThrough(path_, S_ISFIFO(existing.st_mode));
+    return;
+  }
+  openTemporary(replacedFile(path_));
+}
+
+void FileReplacement::openTemporary(const std::filesystem::path& target) {
+  if (::access(target.c_str(), W_OK) != 0 && errno != ENOENT)
+    throw IoError("impossibile scrivere il file", path_, errno);
+  removeLeftTemporariesOnce(folderOf(target));
+  struct stat existing {};
+  const bool keepMode = ::stat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode);
+  fd_ = createTemporary(target, temporary_, path_);
+  target_ = target;
   if (keepMode && ::fchmod(fd_, existing.st_mode & 07777) != 0) {
     const int error = errno;
     ::close(fd_);
+    fd_ = -1;
     ::unlink(temporary_.c_str());
     throw IoError("impossibile scrivere il file", path_, error);
   }
@@ -59,7 +130,7 @@ FileReplacement::FileReplacement(std::filesystem::path path) : path_(std::move(p
 FileReplacement::~FileReplacement() {
   if (fd_ < 0) return;
   ::close(fd_);
-  ::unlink(temporary_.c_str());
+  if (!target_.empty()) ::unlink(temporary_.c_str());
 }
 
 void FileReplacement::write(std::string_view bytes) {
@@ -73,16 +144,19 @@ void FileReplacement::write(std::string_view bytes) {
 }
 
 void FileReplacement::commit() {
-  if (::fsync(fd_) != 0) throw IoError("impossibile scrivere il file sul disco", path_, errno);
+  // A pipe or a terminal has no disk to flush to.
+  if (::fsync(fd_) != 0 && !(target_.empty() && errno == EINVAL))
+    throw IoError("impossibile scrivere il file sul disco", path_, errno);
   const int written = fd_;
   fd_ = -1;
   const int closeError = ::close(written) == 0 ? 0 : errno;
-  if (closeError == 0 && ::rename(temporary_.c_str(), path_.c_str()) == 0) {
-    syncFolderOf(path_);
+  if (target_.empty() && closeError == 0) return;
+  if (closeError == 0 && ::rename(temporary_.c_str(), target_.c_str()) == 0) {
+    syncFolder(folderOf(target_), path_);
     return;
   }
   const int error = closeError != 0 ? closeError : errno;
-  ::unlink(temporary_.c_str());
+  if (!target_.empty()) ::unlink(temporary_.c_str());
   throw IoError(closeError != 0 ? "impossibile chiudere il file" : "impossibile scrivere il file", path_, error);
 }
 

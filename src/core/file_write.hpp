@@ -12,7 +12,14 @@ namespace quarvesto {
 // an exception on the way) the temporary file is removed and `path` is left
 // exactly as it was. An existing file that may not be written is refused
 // although the folder would allow replacing it; a replaced file keeps its
-// permissions. Every failure raises IoError naming `path`.
+// permissions. The first such write of a process into a folder deletes the
+// temporary files killed writers left there (temporary_files.hpp).
+//
+// What `path` names decides, as for cp: a symbolic link stays and the file it
+// leads to is replaced in its own folder (a link to nothing makes that file);
+// a device, a pipe or a socket is written straight through, without a
+// temporary file, and a pipe nobody reads is an error rather than a wait; a
+// folder is refused. Every failure raises IoError naming `path`.
 class FileReplacement {
  public:
   explicit FileReplacement(std::filesystem::path path);
@@ -24,7 +31,11 @@ class FileReplacement {
   void commit();
 
  private:
+  void openTemporary(const std::filesystem::path& target);
+
   std::filesystem::path path_;
+  // The file that is replaced; empty when `path` is written straight through.
+  std::filesystem::path target_;
   std::filesystem::path temporary_;
   int fd_ = -1;
 };

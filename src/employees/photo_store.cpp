@@ -1,5 +1,7 @@
 #include "employees/photo_store.hpp"
 
+#include <sys/stat.h>
+
 #include <QBuffer>
 #include <QByteArray>
 #include <QImageWriter>
@@ -53,7 +55,11 @@ void writeJpeg(const std::filesystem::path& file, const QImage& picture) {
 
 void writePhoto(const ProgramFolder& folder, std::size_t n, const QImage& picture) {
   makePhotosFolder(folder);
-  writeJpeg(folder.photoFile(n), picture);
+  const std::filesystem::path file = folder.photoFile(n);
+  // A pipe or a device where the photo belongs is not written into.
+  struct stat existing {};
+  if (::stat(file.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode)) throw IoError("la foto non è un file", file);
+  writeJpeg(file, picture);
 }
 
 }  // namespace quarvesto::photo_store

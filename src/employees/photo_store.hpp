@@ -23,7 +23,8 @@ QImage readPhoto(const ProgramFolder& folder, std::size_t n);
 void writeJpeg(const std::filesystem::path& file, const QImage& picture);
 
 // Writes `picture` as photo n, the Anagrafica folder made first when it is
-// missing. Raises IoError naming what could not be written.
+// missing. Raises IoError naming what could not be written, also when photo n
+// is there but is not a regular file (a folder, a pipe, a device).
 void writePhoto(const ProgramFolder& folder, std::size_t n, const QImage& picture);
 
 }  // namespace quarvesto::photo_store

@@ -34,7 +34,7 @@ void SheetPhoto::showStored(std::size_t n) {
 
 void SheetPhoto::store(std::size_t n) {
   std::error_code unknown;
-  if (storedAs_ == n && std::filesystem::is_regular_file(folder_.photoFile(n), unknown)) return;
+  if (storedAs_ == n && std::filesystem::exists(folder_.photoFile(n), unknown)) return;
   photo_store::writePhoto(folder_, n, box_->picture());
   storedAs_ = n;
 }

@@ -27,11 +27,11 @@ class SheetPhoto {
   // Photo n, or the placeholder when it cannot be read.
   void showStored(std::size_t n);
   // Makes photo n hold what the box shows. A photo shown as it was read, or
-  // that could not be read and stands for itself with the placeholder, stays
-  // untouched, byte for byte, as long as its file is there; a picture the user
-  // put in the box, or the placeholder of a sheet without a photo file, is
-  // written whole. Raises IoError naming the file when it cannot be written:
-  // the box keeps its picture.
+  // that could not be read and stands for itself with the placeholder (a pipe
+  // or a device in its place too), stays untouched, byte for byte, as long as
+  // its file is there; a picture the user put in the box, or the placeholder
+  // of a sheet without a photo file, is written whole. Raises IoError naming
+  // the file when it cannot be written: the box keeps its picture.
   void store(std::size_t n);
 
   const QImage& picture() const;

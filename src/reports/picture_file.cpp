@@ -1,21 +1,27 @@
 #include "reports/picture_file.hpp"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <QFile>
+#include <QBuffer>
+#include <QByteArray>
 #include <QImageReader>
 #include <algorithm>
+#include <cerrno>
+#include <optional>
 
 namespace quarvesto::reports {
 
 namespace {
+
+constexpr long long kMegabyte = 1024 * 1024;
 
 // Qt refuses pictures above 128 MB of pixels, less than a 48-megapixel phone
 // photo needs (192 MB). A quarter of the machine's memory, never less than
 // 512 MB, keeps a forged header from taking the machine while every real photo
 // is read.
 int allocationLimitMegabytes() {
-  constexpr long long kMegabyte = 1024 * 1024;
   constexpr long long kLeast = 512;
   const long long pages = ::sysconf(_SC_PHYS_PAGES);
   const long long pageSize = ::sysconf(_SC_PAGE_SIZE);
@@ -23,12 +29,41 @@ int allocationLimitMegabytes() {
   return static_cast<int>(std::clamp(quarter, kLeast, 1LL << 30));
 }
 
+// The bytes of a regular file (links followed) of at most `limit` bytes. A
+// pipe, a device or a folder is never read: opening does not wait for a
+// writer and nothing is read from it.
+std::optional<QByteArray> regularFileBytes(const std::filesystem::path& file, long long limit) {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  std::optional<QByteArray> bytes;
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= limit) {
+    bytes.emplace();
+    bytes->resize(static_cast<qsizetype>(st.st_size));
+    qsizetype done = 0;
+    while (done < bytes->size()) {
+      const ssize_t n = ::read(fd, bytes->data() + done, static_cast<std::size_t>(bytes->size() - done));
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      done += n;
+    }
+    bytes->truncate(done);  // a file cut meanwhile is decoded as far as it goes
+  }
+  ::close(fd);
+  return bytes;
+}
+
 }  // namespace
 
 QImage readPictureFile(const std::filesystem::path& file) {
   static const int limit = allocationLimitMegabytes();
+  std::optional<QByteArray> bytes = regularFileBytes(file, limit * kMegabyte);
+  if (!bytes) return {};
   QImageReader::setAllocationLimit(limit);
-  QImageReader reader(QFile::decodeName(file.c_str()));
+  QBuffer buffer(&*bytes);
+  buffer.open(QIODevice::ReadOnly);
+  // The suffix is the first guess at the format, as when Qt opens the file itself.
+  QImageReader reader(&buffer, QByteArray::fromStdString(file.extension().string()).mid(1).toLower());
   reader.setAutoTransform(true);
   return reader.read();
 }

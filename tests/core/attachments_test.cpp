@@ -1,6 +1,10 @@
 #include "core/attachments.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
 
 #include "core/io_error.hpp"
 #include "core/text.hpp"
@@ -155,6 +159,25 @@ TEST_F(CopyAttachment, AFailedCopyLeavesTheFileAlreadyThereAsItWas) {
             LimitedOutcome::FailedWithIoError);
   EXPECT_EQ(readBytes(attached("contratto.pdf")), "vecchio contratto");
   EXPECT_EQ(attachedNames(), std::vector<std::string>{"contratto.pdf"}) << "no temporary file is left";
+}
+
+// A pipe chosen as the file to attach is refused at once, without waiting
+// for a writer to come; the copy runs in a child process that the alarm ends
+// if it waits.
+TEST_F(CopyAttachment, APipeIsRefusedWithoutWaiting) {
+  ASSERT_EQ(::mkfifo(source.c_str(), 0666), 0);
+  EXPECT_EXIT(
+      {
+        ::alarm(30);
+        try {
+          copyAttachment(folder, source, "contratto.pdf");
+        } catch (const IoError&) {
+          std::_Exit(0);
+        }
+        std::_Exit(1);
+      },
+      ::testing::ExitedWithCode(0), "");
+  EXPECT_FALSE(std::filesystem::exists(attached("contratto.pdf")));
 }
 
 // The copy goes through a temporary file beside the target: a name near the

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <QImageReader>
 #include <QListView>
 #include <QScreen>
@@ -335,6 +337,33 @@ TEST_F(EmployeeWindowTest, PhonePhotosStandUprightAndStoredPhotosAreNeverLost) {
   press("btnCaricaFoto");
   press("cmdSalva");
   EXPECT_EQ(storedSize(photoFile(1)), QSize(6000, 8000));
+}
+
+// A photo that is a pipe is never waited for: browsing onto it shows the
+// placeholder, saving the sheet leaves the pipe alone, and a picture the user
+// puts in the box is not written into it but stays there with the warning.
+TEST_F(EmployeeWindowTest, APhotoThatIsAPipeShowsThePlaceholderAndIsNeverWrittenInto) {
+  storeSheets(2);
+  std::filesystem::create_directory(folder.photosFolder());
+  writePicture(photoFile(1), QSize(100, 120));
+  ASSERT_EQ(::mkfifo(photoFile(2).c_str(), 0666), 0);
+  press("cmdPrimo");
+  press("cmdAvanti");
+  EXPECT_EQ(photo(), placeholder());
+  fillRequired();
+  press("cmdSalva");
+  EXPECT_EQ(shown(), (std::vector{information(kUpdated)}));
+  EXPECT_TRUE(std::filesystem::is_fifo(photoFile(2)));
+
+  const auto bitmap = temp / "ritratto.bmp";
+  const QImage picture = writePicture(bitmap, QSize(200, 250));
+  services.files.paths.push_back(ui::fromPath(bitmap));
+  press("btnCaricaFoto");
+  shown().clear();
+  press("cmdSalva");
+  EXPECT_EQ(shown(), (std::vector{warning(kPhotoNotWritten.arg(shownPath(photoFile(2)))), information(kUpdated)}));
+  EXPECT_TRUE(std::filesystem::is_fifo(photoFile(2)));
+  EXPECT_EQ(photo(), picture);
 }
 
 TEST_F(EmployeeWindowTest, ShowingASheetWhosePhotoIsGoneShowsThePlaceholderAndMakesTheFolder) {

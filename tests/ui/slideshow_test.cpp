@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <QLabel>
 #include <QScreen>
 #include <QTest>
@@ -15,7 +17,7 @@ namespace {
 // photos are pictures of one colour each.
 class SlideshowTest : public ::testing::Test {
  protected:
-  static constexpr QRgb kColours[] = {0xFFC0392B, 0xFF27AE60, 0xFF2980B9};
+  static constexpr QRgb kColours[] = {0xFFC0392B, 0xFF27AE60, 0xFF2980B9, 0xFF8E44AD};
 
   void SetUp() override {
     show.show();
@@ -88,11 +90,14 @@ TEST_F(SlideshowTest, EachTickShowsTheNextPhotoAndTheLastOneStaysForATickMore) {
   }
 }
 
+// A pipe in place of a photo is not waited for.
 TEST_F(SlideshowTest, ARecordWhosePhotoIsMissingShowsThePlaceholderInItsTurn) {
-  storeSheets(3);
+  storeSheets(4);
   std::filesystem::remove(folder.photoFile(2));
   writeBytes(folder.photoFile(3), "non è una foto");
-  for (const std::size_t record : {1, 2, 3}) {
+  std::filesystem::remove(folder.photoFile(4));
+  ASSERT_EQ(::mkfifo(folder.photoFile(4).c_str(), 0666), 0);
+  for (const std::size_t record : {1, 2, 3, 4}) {
     show.TimerTimer();
     EXPECT_EQ(shown(), record == 1 ? photos[0] : placeholder()) << record;
   }
