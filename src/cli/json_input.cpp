@@ -1,5 +1,7 @@
 #include "json_input.hpp"
 
+#include <cstring>
+
 namespace quarvesto::cli {
 
 namespace {
@@ -10,39 +12,52 @@ constexpr std::size_t kBlockBytes = 1 << 16;
 
 JsonInput::JsonInput(Read read) : read_(std::move(read)), block_(kBlockBytes) {}
 
-bool JsonInput::refill() {
+std::span<const char> JsonInput::refill() {
   if (tooLong_) throw TextTooLong{};
   const std::size_t filled = read_(block_);
-  next_ = 0;
-  usable_ = scan(filled);
+  const std::size_t usable = scan(filled);
   if (filled == 0) readToEnd_ = true;
-  if (filled > 0 && usable_ == 0) throw TextTooLong{};
-  return filled > 0;
+  if (filled > 0 && usable == 0) throw TextTooLong{};
+  return std::span<const char>(block_.data(), usable);
 }
 
 std::size_t JsonInput::scan(std::size_t size) {
-  for (std::size_t i = 0; i < size; ++i) {
-    const char c = block_[i];
+  const char* data = block_.data();
+  const auto find = [data](char c, std::size_t from, std::size_t to) {
+    const void* found = std::memchr(data + from, c, to - from);
+    return found ? static_cast<std::size_t>(static_cast<const char*>(found) - data) : to;
+  };
+  std::size_t i = 0;
+  while (i < size) {
     if (!inText_) {
       // Outside a text a quote can only open one.
-      if (c == '"') {
-        inText_ = true;
-        textBytes_ = 0;
-      }
+      i = find('"', i, size);
+      if (i == size) break;
+      inText_ = true;
+      textBytes_ = 0;
+      ++i;
       continue;
     }
+    // The text's bytes from here up to its closing quote, a backslash taking
+    // the byte after it along; `next` is where the scan goes on.
+    std::size_t end = i + 1;
+    std::size_t next = end;
     if (escaped_) {
       escaped_ = false;
-    } else if (c == '\\') {
-      escaped_ = true;
-    } else if (c == '"') {
-      inText_ = false;
-      continue;
+    } else {
+      const std::size_t quote = find('"', i, size);
+      const std::size_t backslash = find('\\', i, quote);
+      escaped_ = backslash < quote;
+      end = escaped_ ? backslash + 1 : quote;
+      inText_ = escaped_ || quote == size;
+      next = inText_ ? end : quote + 1;
     }
-    if (++textBytes_ > kLongestText) {
+    if (textBytes_ + (end - i) > kLongestText) {
       tooLong_ = true;
-      return i;
+      return i + (kLongestText - textBytes_);
     }
+    textBytes_ += end - i;
+    i = next;
   }
   return size;
 }

@@ -23,6 +23,8 @@ class JsonInput {
 
   explicit JsonInput(Read read);
 
+  // Keeps where it is in the current block itself: the parser takes each byte
+  // through it.
   class Iterator {
    public:
     using iterator_category = std::input_iterator_tag;
@@ -33,17 +35,28 @@ class JsonInput {
 
     Iterator() = default;
     explicit Iterator(JsonInput* input) : input_(input) {}
-    reference operator*() const { return input_->block_[input_->next_]; }
+    reference operator*() const { return *next_; }
     Iterator& operator++() {
-      ++input_->next_;
+      ++next_;
       return *this;
     }
     void operator++(int) { ++*this; }
     bool operator==(const Iterator& other) const { return atEnd() == other.atEnd(); }
 
    private:
-    bool atEnd() const { return !input_ || input_->atEnd(); }
+    bool atEnd() const {
+      if (next_ != stop_) return false;
+      if (!input_) return true;
+      const auto block = input_->refill();
+      next_ = block.data();
+      stop_ = block.data() + block.size();
+      return block.empty();
+    }
+
     JsonInput* input_ = nullptr;
+    // The bytes of the block the parser may still have.
+    mutable const char* next_ = nullptr;
+    mutable const char* stop_ = nullptr;
   };
 
   Iterator begin() { return Iterator(this); }
@@ -54,17 +67,14 @@ class JsonInput {
   bool readToEnd() const { return readToEnd_; }
 
  private:
-  bool atEnd() { return next_ == usable_ && !refill(); }
-  bool refill();
+  // The next bytes the parser may have; none at the end.
+  std::span<const char> refill();
   // Follows the texts through the first `size` bytes of the block; returns
   // how many of them come before a text passes its bound.
   std::size_t scan(std::size_t size);
 
   Read read_;
   std::vector<char> block_;
-  // The next byte for the parser, and the end of those it may have.
-  std::size_t next_ = 0;
-  std::size_t usable_ = 0;
   bool inText_ = false;
   bool escaped_ = false;
   std::size_t textBytes_ = 0;

@@ -38,6 +38,12 @@ std::optional<std::size_t> numberBefore(std::string_view& text, char stop) {
   return value;
 }
 
+// Flushes a folder's entries to disk. A file system that cannot flush a
+// folder (some network shares say EINVAL) has flushed the journal itself.
+bool flushFolder(int folder) {
+  return ::fsync(folder) == 0 || errno == EINVAL || errno == ENOTSUP;
+}
+
 }  // namespace
 
 std::filesystem::path journalPath(const std::filesystem::path& archive) {
@@ -92,7 +98,7 @@ void AppendJournal::write(std::size_t earlierSize, std::span<const char> overwri
   int failure = 0;
   if (!writeAll(fd, content.data(), content.size()) || ::fsync(fd) != 0) failure = errno;
   if (::close(fd) != 0 && failure == 0) failure = errno;
-  if (failure == 0 && ::fsync(folder_) != 0) failure = errno;
+  if (failure == 0 && !flushFolder(folder_)) failure = errno;
   if (failure != 0) {
     ::unlinkat(folder_, name_.c_str(), 0);
     throw IoError("impossibile scrivere il file di ripristino", path_, failure);
@@ -105,7 +111,7 @@ void AppendJournal::remove() const {
 
 bool AppendJournal::removeNow() const noexcept {
   if (::unlinkat(folder_, name_.c_str(), 0) != 0 && errno != ENOENT) return false;
-  return ::fsync(folder_) == 0;
+  return flushFolder(folder_);
 }
 
 }  // namespace quarvesto

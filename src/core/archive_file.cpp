@@ -119,6 +119,7 @@ class OpenFile {
   }
 
   void openForWriting() {
+    created_ = false;
     fd_ = ::open(path_.c_str(), O_RDWR | O_CLOEXEC);
     if (fd_ >= 0 || errno != ENOENT) return;
     fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
