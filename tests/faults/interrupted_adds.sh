@@ -75,8 +75,10 @@ journals=0
 for k in $(seq "$KILLS"); do
   before=$(count)
   delay_ms=$((RANDOM % lifetime_ms + 1))
-  { timeout -s KILL "$((delay_ms / 1000)).$(printf '%03d' $((delay_ms % 1000)))" \
-    "$cli" --folder "$folder" notes add "$NOTE_YEAR" "$work/killed.json" >"$work/out"; } 2>/dev/null || true
+  # --foreground: timeout waits for the add to be gone (by default it kills
+  # itself with its process group, and the add may outlive it a moment).
+  timeout --foreground -s KILL "$((delay_ms / 1000)).$(printf '%03d' $((delay_ms % 1000)))" \
+    "$cli" --folder "$folder" notes add "$NOTE_YEAR" "$work/killed.json" >"$work/out" 2>/dev/null || true
   if [ -e "$journal" ]; then
     journals=$((journals + 1))
     touch "$work/journal_seen"
@@ -101,7 +103,7 @@ for k in $(seq "$KILLS"); do
     fail "kill $k: $((after - before)) of the killed add's $KILLED_NOTES notes stayed"
   fi
   whole_records "$archive" notes || fail "kill $k: not whole records"
-  [ ! -e "$journal" ] || fail "kill $k: the journal is still there"
+  [ ! -e "$journal" ] || fail "kill $k: the journal is still there: $(head -3 "$work/verify" 2>/dev/null | tr '\n' ';')"
 done
 echo "$KILLS kills within an add's ${lifetime_ms} ms: $journals left a journal"
 
