@@ -118,7 +118,9 @@ void InputFile::copyMore() {
     pollfd ready{.fd = ::fileno(source_), .events = POLLIN, .revents = 0};
     if (offset_ < copied_ && ::poll(&ready, 1, 0) == 0) return;
     ssize_t n = 0;
-    while ((n = ::read(::fileno(source_), piece, sizeof piece)) < 0 && errno == EINTR) {
+    // A source opened or left non-blocking is waited for all the same.
+    while ((n = ::read(::fileno(source_), piece, sizeof piece)) < 0 && (errno == EINTR || errno == EAGAIN)) {
+      if (errno == EAGAIN) ::poll(&ready, 1, -1);
     }
     if (n < 0) throw readError(errno);
     if (n == 0) {

@@ -18,7 +18,6 @@ folder=$work/folder
 mkdir "$folder"
 archive=$folder/${ARCHIVE_FILE[notes]}
 journal=$archive.journal
-size=${RECORD_SIZE[notes]}
 
 notes_json() {
   awk -v prefix="$1" -v n="$2" 'BEGIN {
