@@ -5,6 +5,7 @@
 
 #include "core/record.hpp"
 #include "core/search_criteria.hpp"
+#include "input_file.hpp"
 
 namespace quarvesto::cli {
 
@@ -73,6 +74,8 @@ constexpr std::array kUsages = {
           "  gli importi (Importo01..Importo06, ImportoTot) vanno scritti come li lascia la Nota Spese\n"
           "  (12,50); --normalise li converte invece di rifiutarli\n"
           "  un avviso su standard error per ogni testo tagliato o con caratteri sostituiti da ?\n"
+          "  tutte o nessuna: un errore o un'interruzione (Ctrl+C, SIGTERM, SIGHUP) non aggiunge nulla\n"
+          "  da standard input o da una pipe legge al massimo {limite} (un file ordinario non ha limite)\n"
           "{chiavi}"},
     Usage{"notes", "pdf",
           "uso: quarvesto-cli notes pdf ANNO N --out FILE | notes pdf ANNO --all --out CARTELLA\n"
@@ -99,6 +102,8 @@ constexpr std::array kUsages = {
           "uso: quarvesto-cli employees add [FILE|-]\n"
           "  aggiunge le schede di un elenco JSON e stampa i loro numeri\n"
           "  un avviso su standard error per ogni testo tagliato o con caratteri sostituiti da ?\n"
+          "  tutte o nessuna: un errore o un'interruzione (Ctrl+C, SIGTERM, SIGHUP) non aggiunge nulla\n"
+          "  da standard input o da una pipe legge al massimo {limite} (un file ordinario non ha limite)\n"
           "{chiavi}"},
     Usage{"employees", "pdf",
           "uso: quarvesto-cli employees pdf N --out FILE\n"
@@ -118,7 +123,9 @@ constexpr std::array kUsages = {
           "  archivi che non sono file, schede dei dipendenti con un nome di allegato fuori da\n"
           "  Documenti_Allegati; uscita 1 se trova uno di questi problemi\n"
           "  le schede dei dipendenti senza foto (stampate con il ritratto di riserva) sono segnalate\n"
-          "  come informazione e non cambiano l'uscita\n"},
+          "  come informazione e non cambiano l'uscita\n"
+          "  un'aggiunta interrotta (il suo file .journal accanto all'archivio) è un problema: finita\n"
+          "  l'aggiunta, l'archivio torna com'era prima; un'aggiunta in corso è un'informazione\n"},
 };
 
 // " [--NumNota T] [--Data T] ...", four to a line.
@@ -153,6 +160,7 @@ std::string helpText(std::string_view family, std::string_view verb) {
     const bool notes = family == "notes";
     replace(out, "{criteri}", notes ? criteriaOptions(kNoteCriteria) : criteriaOptions(kEmployeeCriteria));
     replace(out, "{chiavi}", notes ? keyList<TSchedaNota>() : keyList<TSchedaDipendente>());
+    replace(out, "{limite}", std::string(InputFile::kCopyLimitText));
     return out;
   };
   for (const auto& u : kUsages)

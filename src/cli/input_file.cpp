@@ -1,9 +1,11 @@
 #include "input_file.hpp"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -35,25 +37,13 @@ int namelessFile() {
   return fd;
 }
 
-std::FILE* copyToNamelessFile(std::FILE* in) {
+std::FILE* namelessCopy() {
   const int fd = namelessFile();
   std::FILE* copy = ::fdopen(fd, "w+b");
   if (!copy) {
     const int error = errno;
     ::close(fd);
     throw IoError("impossibile creare un file temporaneo in", temporaryFolder(), error);
-  }
-  char block[1 << 16];
-  for (std::size_t n; (n = std::fread(block, 1, sizeof block, in)) > 0;) {
-    if (std::fwrite(block, 1, n, copy) != n) {
-      const int error = errno;
-      std::fclose(copy);
-      throw IoError("impossibile scrivere un file temporaneo in", temporaryFolder(), error);
-    }
-  }
-  if (std::ferror(in)) {
-    std::fclose(copy);
-    throw usageError("impossibile leggere l'ingresso: " + systemErrorText(EIO));
   }
   return copy;
 }
@@ -73,6 +63,10 @@ std::FILE* openWithoutWaiting(const std::string& name) {
   return file;
 }
 
+CliError readError(int error) {
+  return usageError("impossibile leggere l'ingresso: " + systemErrorText(error));
+}
+
 // The type of an open file (S_IFREG, S_IFDIR, ...), 0 when unknown.
 mode_t fileType(std::FILE* file) {
   struct stat st {};
@@ -83,7 +77,8 @@ mode_t fileType(std::FILE* file) {
 
 InputFile::InputFile(const std::optional<std::string>& source) {
   if (!source || *source == "-") {
-    file_ = copyToNamelessFile(stdin);
+    file_ = namelessCopy();
+    source_ = stdin;
     return;
   }
   std::FILE* given = openWithoutWaiting(*source);
@@ -98,21 +93,65 @@ InputFile::InputFile(const std::optional<std::string>& source) {
     throw usageError("impossibile leggere il file " + *source + ": " + systemErrorText(EISDIR));
   }
   try {
-    file_ = copyToNamelessFile(given);
+    file_ = namelessCopy();
   } catch (...) {
     std::fclose(given);
     throw;
   }
-  std::fclose(given);
+  source_ = given;
 }
 
 InputFile::~InputFile() {
   if (file_) std::fclose(file_);
+  if (source_ && source_ != stdin) std::fclose(source_);
 }
 
-std::FILE* InputFile::fromStart() {
+void InputFile::rewind() {
   std::rewind(file_);
-  return file_;
+  offset_ = 0;
+}
+
+std::size_t InputFile::read(std::span<char> block) {
+  if (source_) {
+    copyMore();
+    if (std::fseek(file_, static_cast<long>(offset_), SEEK_SET) != 0) throw readError(errno);
+  }
+  const std::size_t wanted = source_ ? std::min(block.size(), copied_ - offset_) : block.size();
+  const std::size_t n = std::fread(block.data(), 1, wanted, file_);
+  if (n < wanted && std::ferror(file_)) throw readError(errno);
+  offset_ += n;
+  return n;
+}
+
+// Takes up what the source has ready, up to kCopyAhead bytes, and waits for
+// it only when the reading has caught up with the copy: a source faster than
+// the check reaches the limit while little of it has been checked, and a
+// fault near its start is still found before more than that is copied.
+void InputFile::copyMore() {
+  char piece[1 << 16];
+  for (std::size_t taken = 0; source_ && taken < kCopyAhead; taken += sizeof piece) {
+    pollfd ready{.fd = ::fileno(source_), .events = POLLIN, .revents = 0};
+    if (offset_ < copied_ && ::poll(&ready, 1, 0) == 0) return;
+    ssize_t n = 0;
+    // A source opened or left non-blocking is waited for all the same.
+    while ((n = ::read(::fileno(source_), piece, sizeof piece)) < 0 && (errno == EINTR || errno == EAGAIN)) {
+      if (errno == EAGAIN) ::poll(&ready, 1, -1);
+    }
+    if (n < 0) throw readError(errno);
+    if (n == 0) {
+      if (source_ != stdin) std::fclose(source_);
+      source_ = nullptr;
+      return;
+    }
+    const auto size = static_cast<std::size_t>(n);
+    if (copied_ + size > kCopyLimit)
+      throw usageError("l'ingresso supera " + std::string(kCopyLimitText) +
+                       ", il massimo che si legge da standard input o da una pipe (un file ordinario non ha limite)");
+    if (std::fseek(file_, static_cast<long>(copied_), SEEK_SET) != 0 || std::fwrite(piece, 1, size, file_) != size ||
+        std::fflush(file_) != 0)
+      throw IoError("impossibile scrivere un file temporaneo in", temporaryFolder(), errno);
+    copied_ += size;
+  }
 }
 
 }  // namespace quarvesto::cli

@@ -120,14 +120,14 @@ std::string jsonErrorText(const nlohmann::detail::exception& error) {
   return error.id == kSyntaxError ? syntaxError(text) : std::string(kUnknown);
 }
 
-std::string placeInInput(std::FILE* in, std::size_t position) {
+std::string placeInInput(InputFile& in, std::size_t position) {
   const std::size_t stop = position > 0 ? position - 1 : 0;
   std::size_t line = 1;
   std::size_t column = 1;
-  std::rewind(in);
+  in.rewind();
   char block[1 << 16];
   for (std::size_t read = 0, n = 0; read < stop; read += n) {
-    n = std::fread(block, 1, std::min(sizeof block, stop - read), in);
+    n = in.read(std::span<char>(block, std::min(sizeof block, stop - read)));
     if (n == 0) break;
     for (std::size_t i = 0; i < n; ++i) {
       if (block[i] == '\n') {

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdio>
 #include <nlohmann/json.hpp>
 #include <string>
+
+#include "input_file.hpp"
 
 namespace quarvesto::cli {
 
@@ -15,6 +16,6 @@ std::string jsonErrorText(const nlohmann::detail::exception& error);
 // how many bytes it had read, the one it stopped at included. Lines and
 // columns count from 1, columns in characters. Reads the input again from its
 // start.
-std::string placeInInput(std::FILE* in, std::size_t position);
+std::string placeInInput(InputFile& in, std::size_t position);
 
 }  // namespace quarvesto::cli

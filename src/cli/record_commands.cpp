@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "add_interruptions.hpp"
 #include "cli_error.hpp"
 #include "core/amount.hpp"
 #include "core/archive_file.hpp"
@@ -278,8 +279,9 @@ void checkAmounts(typename Kind::Record& record, std::size_t index, bool normali
 }
 
 // Every record is checked before the first is appended; then all of them are
-// appended under one lock, or none when anything fails. The input is read
-// twice, a record at a time, so that its size does not matter.
+// appended under one lock, or none when anything fails or interrupts the add.
+// The input is read twice, a record at a time, so that its size does not
+// matter.
 template <class Kind>
 int add(const ArchiveSource<Kind>& source, Arguments& args, std::ostream& out) {
   using Record = typename Kind::Record;
@@ -287,19 +289,27 @@ int add(const ArchiveSource<Kind>& source, Arguments& args, std::ostream& out) {
   const auto archive = source(args);
   const auto inputName = args.takeWord();
   args.expectNoMore();  // before standard input is read
+  const AddInterruptions interruptions;
   InputFile input(inputName);
   RecordListReader<Record>([&](Record& record, std::size_t index) {
     checkAmounts<Kind>(record, index, normalise);
     for (const auto& warning : storeWarnings(record, index)) std::cerr << "quarvesto-cli: " << warning << '\n';
-  }).read(input.fromStart());
+  }).read(input);
 
   auto append = archive.startAppend();
-  const std::size_t added = RecordListReader<Record>([&](Record& record, std::size_t index) {
-                              checkAmounts<Kind>(record, index, normalise);
-                              append.add(encodeRecord(record));
-                            }).read(input.fromStart());
-  const std::size_t first = append.commit();
+  std::size_t added = 0;
+  std::size_t first = 0;
+  {
+    const AddInterruptions::Watch watch(append);
+    added = RecordListReader<Record>([&](Record& record, std::size_t index) {
+              checkAmounts<Kind>(record, index, normalise);
+              append.add(encodeRecord(record));
+            }).read(input);
+    AddInterruptions::holdOff();
+    first = append.commit();
+  }
   for (std::size_t i = 0; i < added; ++i) out << first + i << '\n';
+  out.flush();
   return kOk;
 }
 

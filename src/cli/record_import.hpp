@@ -1,14 +1,16 @@
 #pragma once
 
-#include <cstdio>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "cli_error.hpp"
 #include "core/record.hpp"
+#include "input_file.hpp"
 #include "json_error.hpp"
+#include "json_input.hpp"
 #include "record_json.hpp"
 #include "terminal_text.hpp"
 
@@ -33,14 +35,19 @@ class RecordListReader final : public nlohmann::json_sax<nlohmann::json> {
 
   explicit RecordListReader(Take take) : take_(std::move(take)) {}
 
-  // Returns how many records were read.
-  std::size_t read(std::FILE* in) {
-    in_ = in;
-    nlohmann::json::sax_parse(in, this, nlohmann::json::input_format_t::json, true, false);
+  // Reads the input from its start; returns how many records were read.
+  std::size_t read(InputFile& in) {
+    in_ = &in;
+    in.rewind();
+    JsonInput bytes([&in](std::span<char> block) { return in.read(block); });
+    try {
+      nlohmann::json::sax_parse(bytes.begin(), bytes.end(), this, nlohmann::json::input_format_t::json, true, false);
+    } catch (const JsonInput::TextTooLong&) {
+      textTooLong();
+    }
     // The parser takes a NUL byte for the end of the text: whatever follows
     // it is still unread.
-    if (std::ferror(in)) fail("lettura interrotta da un errore del sistema");
-    if (!std::feof(in)) fail("dopo l'elenco c'è altro testo (un byte nullo)");
+    if (!bytes.readToEnd()) fail("dopo l'elenco c'è altro testo (un byte nullo)");
     return index_;
   }
 
@@ -52,6 +59,7 @@ class RecordListReader final : public nlohmann::json_sax<nlohmann::json> {
   bool binary(binary_t&) override { return scalar(); }
 
   bool string(string_t& value) override {
+    valueNext_ = false;
     if (depth_ != kInRecord) return scalar();
     if (field_ == kPosition || field_ == kUnknown) return true;
     if (hasControlCharacter(value))
@@ -70,13 +78,15 @@ class RecordListReader final : public nlohmann::json_sax<nlohmann::json> {
   }
 
   bool key(string_t& name) override {
+    valueNext_ = true;
     if (name == kPositionKey) {
       field_ = kPosition;
       return true;
     }
     const auto* found = findField<Record>(name);
     if (!found) {
-      if (unknown_.size() < kUnknownShown) unknown_.push_back(shownName(name));
+      unknownKey_ = shownName(name);
+      if (unknown_.size() < kUnknownShown) unknown_.push_back(unknownKey_);
       ++unknownCount_;
       field_ = kUnknown;  // its value is skipped: the record is refused when it closes
       return true;
@@ -108,7 +118,7 @@ class RecordListReader final : public nlohmann::json_sax<nlohmann::json> {
   }
 
   bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& error) override {
-    fail((depth_ == kInRecord ? where() + ", " : std::string()) + placeInInput(in_, position) + ": " +
+    fail((depth_ == kInRecord ? where() + ", " : std::string()) + placeInInput(*in_, position) + ": " +
          jsonErrorText(error));
   }
 
@@ -135,7 +145,23 @@ class RecordListReader final : public nlohmann::json_sax<nlohmann::json> {
     fail(where() + ", il campo " + std::string(Record::kFields[field_].name) + " non è un testo");
   }
 
+  // A text beyond what JsonInput lets the parser hold, told as what stands
+  // where it does.
+  [[noreturn]] void textTooLong() const {
+    const std::string tooLong = "un testo di oltre " + std::to_string(JsonInput::kLongestText / 1024) + " KiB";
+    if (depth_ == kTop) notAList();
+    if (depth_ == kInList) notAnObject();
+    if (depth_ == kDone) fail("dopo l'elenco c'è altro testo");
+    if (!valueNext_) fail(where() + ", una chiave è " + tooLong);
+    if (field_ == kPosition) fail(where() + ", il campo " + std::string(kPositionKey) + " ha " + tooLong);
+    if (field_ == kUnknown) fail(where() + ", il campo sconosciuto " + unknownKey_ + " ha " + tooLong);
+    const auto& field = Record::kFields[field_];
+    fail(where() + ", il campo " + std::string(field.name) + " ha " + tooLong + " (ne tiene al massimo " +
+         std::to_string(field.capacity) + " caratteri)");
+  }
+
   bool scalar() {
+    valueNext_ = false;
     if (depth_ == kTop) notAList();
     if (depth_ == kInList) notAnObject();
     if (field_ != kPosition && field_ != kUnknown) nested();
@@ -143,7 +169,7 @@ class RecordListReader final : public nlohmann::json_sax<nlohmann::json> {
   }
 
   Take take_;
-  std::FILE* in_ = nullptr;
+  InputFile* in_ = nullptr;
   Depth depth_ = kTop;
   std::size_t index_ = 0;
   Record record_;
@@ -151,6 +177,10 @@ class RecordListReader final : public nlohmann::json_sax<nlohmann::json> {
   std::vector<bool> seen_;
   std::vector<std::string> unknown_;
   std::size_t unknownCount_ = 0;
+  // The last unknown key, as a message shows it.
+  std::string unknownKey_;
+  // Whether a key was read and its value is next.
+  bool valueNext_ = false;
 };
 
 }  // namespace quarvesto::cli

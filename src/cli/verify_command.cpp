@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cli_error.hpp"
+#include "core/append_journal.hpp"
 #include "core/archive_file.hpp"
 #include "core/attachments.hpp"
 #include "core/io_error.hpp"
@@ -24,6 +25,31 @@ std::string recordCount(std::size_t n) {
   return std::to_string(n) + (n == 1 ? " scheda" : " schede");
 }
 
+// An add that did not end (its program killed, the power cut) leaves its
+// rollback journal beside the archive. Once its appender is gone the archive
+// is put back to its length before that add, as its next writer would do, and
+// that is a problem found; while the appender still works it is information.
+// Returns the problems.
+std::size_t checkInterruptedAppend(const std::filesystem::path& path, std::size_t recordSize, std::ostream& out) {
+  const std::string name = path.filename().string();
+  const std::string journal = journalPath(path).filename().string();
+  try {
+    const auto found = ArchiveFile(path, recordSize).restoreInterruptedAppend();
+    if (!found) return 0;
+    if (found->inProgress) {
+      out << name << ": informazione: un'aggiunta è in corso (" << journal << ")\n";
+      return 0;
+    }
+    out << name << ": un'aggiunta interrotta ha lasciato " << journal << ": l'archivio torna da "
+        << recordCount(found->sizeFound / recordSize) << " a " << recordCount(found->sizeRestored / recordSize)
+        << ", com'era prima di quell'aggiunta\n";
+  } catch (const IoError& e) {
+    out << name << ": un'aggiunta interrotta ha lasciato " << journal
+        << ", ma l'archivio non si può rimettere com'era: " << e.reason() << '\n';
+  }
+  return 1;
+}
+
 // Prints what one archive holds and every problem found; returns the problems.
 template <class Record>
 std::size_t verifyArchive(const std::filesystem::path& path, std::ostream& out, const RecordCheck& extraCheck) {
@@ -38,9 +64,9 @@ std::size_t verifyArchive(const std::filesystem::path& path, std::ostream& out, 
     out << name << ": non è un file\n";
     return 1;
   }
+  std::size_t problems = checkInterruptedAppend(path, Record::kSize, out);
   const ArchiveFile file(path, Record::kSize);
   const std::size_t size = std::filesystem::file_size(path);
-  std::size_t problems = 0;
   out << name << ": " << recordCount(size / Record::kSize) << '\n';
   if (size % Record::kSize != 0) {
     out << name << ": " << size % Record::kSize << " byte finali che non formano una scheda intera\n";

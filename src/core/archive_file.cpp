@@ -5,9 +5,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <string>
 
+#include "append_journal.hpp"
 #include "file_lock.hpp"
 
 namespace quarvesto {
@@ -22,20 +24,7 @@ class OpenFile {
  public:
   // Reading needs no write permission. A missing archive is created empty
   // either way, as the windows expect of a year opened for the first time.
-  OpenFile(const std::filesystem::path& path, Access access) : path_(path) {
-    if (access == Access::Read) fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (access == Access::ReadWrite || (fd_ < 0 && errno == ENOENT))
-      fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (fd_ < 0) throw IoError("impossibile aprire l'archivio", path_, errno);
-    struct stat st {};
-    const int statError = ::fstat(fd_, &st) == 0 ? 0 : errno;
-    if (statError != 0 || !S_ISREG(st.st_mode)) {
-      ::close(fd_);
-      fd_ = -1;
-      if (statError != 0) throw IoError("impossibile aprire l'archivio", path_, statError);
-      throw IoError("l'archivio non è un file", path_);
-    }
-  }
+  OpenFile(const std::filesystem::path& path, Access access) : path_(path) { open(access); }
   ~OpenFile() {
     if (fd_ >= 0) ::close(fd_);
   }
@@ -51,9 +40,34 @@ class OpenFile {
     return static_cast<std::size_t>(st.st_size);
   }
 
-  void lock() const {
-    if (const int error = waitForWriteLock(fd_); error != 0)
-      throw IoError("impossibile bloccare l'archivio", path_, error);
+  // Whether this opening created the file.
+  bool created() const { return created_; }
+
+  // Waits for the lock. An archive that its holder removed meanwhile (a failed
+  // append removes the archive it created) is left for the one now at its path.
+  void lockForWriting() {
+    for (;;) {
+      if (const int error = waitForWriteLock(fd_); error != 0)
+        throw IoError("impossibile bloccare l'archivio", path_, error);
+      struct stat held {};
+      struct stat named {};
+      if (::fstat(fd_, &held) != 0) throw IoError("impossibile bloccare l'archivio", path_, errno);
+      if (::stat(path_.c_str(), &named) == 0) {
+        if (named.st_dev == held.st_dev && named.st_ino == held.st_ino) return;
+      } else if (errno != ENOENT) {
+        throw IoError("impossibile bloccare l'archivio", path_, errno);
+      }
+      ::close(fd_);
+      fd_ = -1;
+      open(Access::ReadWrite);
+    }
+  }
+
+  // Takes the lock only when no other process holds it; says whether it did.
+  bool tryLock() const {
+    const int error = tryWriteLock(fd_);
+    if (error != 0 && error != EAGAIN) throw IoError("impossibile bloccare l'archivio", path_, error);
+    return error == 0;
   }
 
   void readAt(char* data, std::size_t size, std::size_t offset) const {
@@ -90,9 +104,53 @@ class OpenFile {
   }
 
  private:
+  void open(Access access) {
+    if (access == Access::Read) fd_ = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (access == Access::ReadWrite || (fd_ < 0 && errno == ENOENT)) openForWriting();
+    if (fd_ < 0) throw IoError("impossibile aprire l'archivio", path_, errno);
+    struct stat st {};
+    const int statError = ::fstat(fd_, &st) == 0 ? 0 : errno;
+    if (statError != 0 || !S_ISREG(st.st_mode)) {
+      ::close(fd_);
+      fd_ = -1;
+      if (statError != 0) throw IoError("impossibile aprire l'archivio", path_, statError);
+      throw IoError("l'archivio non è un file", path_);
+    }
+  }
+
+  void openForWriting() {
+    created_ = false;
+    fd_ = ::open(path_.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd_ >= 0 || errno != ENOENT) return;
+    fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    created_ = fd_ >= 0;
+    // A link to a missing file: the file it names is created, as always.
+    if (fd_ < 0 && errno == EEXIST) fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  }
+
   std::filesystem::path path_;
   int fd_ = -1;
+  bool created_ = false;
 };
+
+// Puts back an archive that an append left longer than it was, when the
+// journal of that append is there; `file` holds the lock, so that append is
+// over. A journal that is not whole, or an archive shorter than the journal
+// says, has nothing to undo; either way the journal goes.
+std::optional<InterruptedAppend> restoreInterrupted(const OpenFile& file, const AppendJournal& journal) {
+  const auto entry = journal.read();
+  if (!entry) return std::nullopt;
+  InterruptedAppend found{.sizeFound = file.size()};
+  found.sizeRestored = found.sizeFound;
+  if (entry->whole && found.sizeFound >= entry->earlierSize) {
+    if (::ftruncate(file.fd(), static_cast<off_t>(entry->earlierSize)) != 0)
+      throw IoError("impossibile ripristinare l'archivio", file.path(), errno);
+    file.writeAt(entry->overwritten.data(), entry->overwritten.size(), entry->earlierSize - entry->overwritten.size());
+    found.sizeRestored = entry->earlierSize;
+  }
+  journal.remove();
+  return found;
+}
 
 // A block that stays in the processor's cache while its records are looked at.
 constexpr std::size_t kBlockBytes = 1 << 17;
@@ -162,7 +220,9 @@ void ArchiveFile::forEachAt(std::span<const std::size_t> positions, const Visito
 void ArchiveFile::write(std::size_t position, std::span<const char> bytes) const {
   if (bytes.size() != recordSize_) throw IoError("scheda di dimensione errata per l'archivio", path_);
   OpenFile file(path_, Access::ReadWrite);
-  file.lock();
+  const AppendJournal journal(path_);
+  file.lockForWriting();
+  restoreInterrupted(file, journal);
   if (position < 1 || position > file.size() / recordSize_)
     throw IoError("la scheda " + std::to_string(position) + " non è in archivio", path_);
   const std::size_t offset = (position - 1) * recordSize_;
@@ -205,9 +265,21 @@ std::size_t ArchiveFile::appendFrom(const Producer& fill) const {
   return append.commit();
 }
 
+std::optional<InterruptedAppend> ArchiveFile::restoreInterruptedAppend() const {
+  if (isMissing(journalPath(path_)) || isMissing(path_)) return std::nullopt;
+  OpenFile file(path_, Access::ReadWrite);
+  const AppendJournal journal(path_);
+  if (!file.tryLock()) return InterruptedAppend{.inProgress = true};
+  auto found = restoreInterrupted(file, journal);
+  file.finish();
+  return found;
+}
+
 struct ArchiveAppend::State {
-  State(const ArchiveFile& archive) : file(archive.path(), Access::ReadWrite), recordSize(archive.recordSize()) {
-    file.lock();
+  State(const ArchiveFile& archive)
+      : file(archive.path(), Access::ReadWrite), journal(archive.path()), recordSize(archive.recordSize()) {
+    file.lockForWriting();
+    restoreInterrupted(file, journal);
     earlierSize = file.size();
     start = earlierSize / recordSize * recordSize;
     offset = start;
@@ -216,21 +288,32 @@ struct ArchiveAppend::State {
   }
 
   void write() {
+    if (pending.empty()) return;
+    if (!journalWritten) {
+      journalWritten = true;
+      journal.write(earlierSize, cutShort);
+    }
     file.writeAt(pending.data(), pending.size(), offset, FlushToDisk::No);
     offset += pending.size();
     pending.clear();
   }
 
-  // Whatever went wrong, the file goes back to what it was before the append.
-  void cutBack() {
+  // Whatever went wrong, the file goes back to what it was before the append,
+  // and an archive the append created goes away; the journal goes only once
+  // that is on disk. Only calls that are safe in a signal handler.
+  bool cutBack() noexcept {
     const int fd = file.fd();
     const bool restored = ::ftruncate(fd, static_cast<off_t>(earlierSize)) == 0 &&
                           ::pwrite(fd, cutShort.data(), cutShort.size(), static_cast<off_t>(start)) ==
-                              static_cast<ssize_t>(cutShort.size());
-    if (restored) ::fsync(fd);
+                              static_cast<ssize_t>(cutShort.size()) &&
+                          ::fsync(fd) == 0;
+    if (!restored) return false;
+    if (file.created() && earlierSize == 0) ::unlink(file.path().c_str());
+    return !journalWritten || journal.removeNow();
   }
 
   OpenFile file;
+  AppendJournal journal;
   std::size_t recordSize;
   std::size_t earlierSize = 0;
   // Where the first record goes, and the bytes a cut-short write left there.
@@ -238,6 +321,9 @@ struct ArchiveAppend::State {
   std::size_t offset = 0;
   std::vector<char> cutShort;
   std::vector<char> pending;
+  // Set before the journal is written, so that a signal handler removes a
+  // journal begun.
+  std::atomic<bool> journalWritten = false;
   bool committed = false;
 };
 
@@ -259,9 +345,15 @@ void ArchiveAppend::add(std::span<const char> records) {
 std::size_t ArchiveAppend::commit() {
   state_->write();
   state_->file.flushToDisk();
+  // Once the journal is gone for good the records stay: only then are they reported.
+  if (state_->journalWritten) state_->journal.remove();
   state_->committed = true;
   state_->file.finish();
   return state_->start / state_->recordSize + 1;
+}
+
+bool ArchiveAppend::abandon() noexcept {
+  return state_->cutBack();
 }
 
 }  // namespace quarvesto

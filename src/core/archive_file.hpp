@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -17,6 +18,15 @@ namespace quarvesto {
 // Whether nothing at all stands at `path`; a path that cannot be reached
 // (no permission, a loop of links) is not missing: opening it tells why.
 bool isMissing(const std::filesystem::path& path);
+
+// What an append that did not end (its program killed, the power cut) left
+// behind: the archive's length when it was found and once put back.
+struct InterruptedAppend {
+  // Its appender still holds the lock: nothing was done.
+  bool inProgress = false;
+  std::size_t sizeFound = 0;
+  std::size_t sizeRestored = 0;
+};
 
 // A flat file of fixed-size records without header. Record n (1-based) starts
 // at (n - 1) * recordSize; bytes after the last whole record do not count.
@@ -59,6 +69,11 @@ class ArchiveFile {
   // included, the file is cut back to its length before the call. Returns the
   // position of the first record.
   std::size_t appendFrom(const Producer& fill) const;
+  // Every write and append first puts back what an append that did not end
+  // left (see append_journal.hpp). This does the same without writing and
+  // without waiting: nothing when there is no journal, or when its appender
+  // still holds the lock (inProgress).
+  std::optional<InterruptedAppend> restoreInterruptedAppend() const;
 
  private:
   std::filesystem::path path_;
@@ -68,7 +83,9 @@ class ArchiveFile {
 // An append in progress on one archive file: the records handed to add() go
 // after the last whole record (over any bytes a cut-short write left behind),
 // under one lock held until the end, a block at a time. All or nothing: unless
-// commit() succeeds, the file goes back to exactly what it was.
+// commit() succeeds, the file goes back to exactly what it was (an archive
+// the append created goes away); and if the program dies meanwhile, the
+// journal it wrote before the first appended byte lets the next writer do so.
 class ArchiveAppend {
  public:
   explicit ArchiveAppend(const ArchiveFile& file);
@@ -81,6 +98,10 @@ class ArchiveAppend {
   // Writes what is left, flushes to disk and releases the lock. Returns the
   // position of the first record added.
   std::size_t commit();
+  // For a signal handler that ends the program: puts the file back at once,
+  // with only calls that are safe there. Returns whether it could; if not, the
+  // journal stays for the next writer. Never while commit() runs.
+  bool abandon() noexcept;
 
  private:
   struct State;

@@ -6,14 +6,27 @@
 
 namespace quarvesto {
 
-int waitForWriteLock(int fd) {
+namespace {
+
+int takeWriteLock(int fd, int command) {
   struct flock lock {};
   lock.l_type = F_WRLCK;
   lock.l_whence = SEEK_SET;
-  while (::fcntl(fd, F_SETLKW, &lock) != 0) {
-    if (errno != EINTR) return errno;
+  while (::fcntl(fd, command, &lock) != 0) {
+    // Some systems say EACCES where the lock is held by another process.
+    if (errno != EINTR) return command == F_SETLK && errno == EACCES ? EAGAIN : errno;
   }
   return 0;
+}
+
+}  // namespace
+
+int waitForWriteLock(int fd) {
+  return takeWriteLock(fd, F_SETLKW);
+}
+
+int tryWriteLock(int fd) {
+  return takeWriteLock(fd, F_SETLK);
 }
 
 }  // namespace quarvesto

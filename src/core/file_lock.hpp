@@ -7,4 +7,8 @@ namespace quarvesto {
 // error number when the lock cannot be had.
 int waitForWriteLock(int fd);
 
+// Takes the same lock without waiting: returns 0 when this process holds it,
+// EAGAIN when another process does, or the system's error number.
+int tryWriteLock(int fd);
+
 }  // namespace quarvesto

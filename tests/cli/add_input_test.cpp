@@ -59,6 +59,35 @@ TEST(AddInput, ParserErrorsSayWhatAndWhereInItalian) {
   }
 }
 
+// No field keeps more than 250 characters: a text up to 64 KiB is taken (and
+// cut to its field), a longer one is refused, naming the element and the key,
+// before the parser holds it whole.
+TEST(AddInput, ATextLongerThan64KiBIsRefused) {
+  const std::size_t bound = 64 * 1024;
+  struct Case {
+    std::string input;
+    int exitCode;
+    std::string err;
+  };
+  const std::string first = R"([{"Dipendente": "Rossi"}, )";
+  const Case cases[] = {
+      {first + R"({"Annotazioni": ")" + std::string(bound, 'a') + "\"}]", 0,
+       "quarvesto-cli: avviso: elemento 2, campo Annotazioni: tagliato a 250 caratteri\n"},
+      {first + R"({"Annotazioni": ")" + std::string(bound + 1, 'a') + "\"}]", 2,
+       "quarvesto-cli: JSON non valido: elemento 2, il campo Annotazioni ha un testo di oltre 64 KiB (ne tiene al "
+       "massimo 250 caratteri)\n"},
+      {first + "{\"" + std::string(bound + 1, 'k') + "\": \"x\"}]", 2,
+       "quarvesto-cli: JSON non valido: elemento 2, una chiave è un testo di oltre 64 KiB\n"},
+  };
+  for (const auto& c : cases) {
+    TempFolder folder;
+    const auto r = add(folder, {"notes", "add", "2024"}, c.input);
+    EXPECT_EQ(r.exitCode, c.exitCode) << c.input.size();
+    EXPECT_EQ(r.err, c.err) << c.input.size();
+    EXPECT_EQ(r.out, c.exitCode == 0 ? "1\n2\n" : "") << c.input.size();
+  }
+}
+
 TEST(AddInput, AFolderGivenAsInputIsNamed) {
   TempFolder folder;
   const auto input = folder / "elenco";

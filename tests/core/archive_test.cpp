@@ -2,8 +2,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <functional>
 #include <set>
 
+#include "core/append_journal.hpp"
 #include "core/archive_file.hpp"
 #include "support/file_size_limit.hpp"
 #include "support/temp_folder.hpp"
@@ -106,6 +108,7 @@ TEST(Archive, AnAppendKeepsAllItsRecordsOrNone) {
   };
   EXPECT_THROW(archive.appendFrom(manyNotes(3, true)), IoError);
   EXPECT_TRUE(readBytes(archive.path()) == before);
+  EXPECT_FALSE(std::filesystem::exists(journalPath(archive.path())));
   EXPECT_EQ(
       underFileSizeLimit(before.size() + 30 * TSchedaNota::kSize, [&] { archive.appendFrom(manyNotes(8, false)); }),
       LimitedOutcome::FailedWithIoError);
@@ -115,6 +118,107 @@ TEST(Archive, AnAppendKeepsAllItsRecordsOrNone) {
   EXPECT_EQ(std::filesystem::file_size(archive.path()) % TSchedaNota::kSize, 0u);
   EXPECT_EQ(archive.read(2), noteNumbered("1"));
   EXPECT_EQ(archive.read(archive.count()), noteNumbered("2"));
+}
+
+TEST(Archive, AFailedAppendLeavesNoArchiveWhereThereWasNone) {
+  TempFolder folder;
+  NoteArchive archive(folder / "2024.nsd");
+  bool handed = false;
+  const auto oneBlockThenFailure = [&](std::span<char> block) -> std::size_t {
+    if (handed) throw IoError("impossibile leggere", "prova");
+    handed = true;
+    return block.size() / TSchedaNota::kSize * TSchedaNota::kSize;
+  };
+  EXPECT_THROW(archive.appendFrom(oneBlockThenFailure), IoError);
+  EXPECT_FALSE(std::filesystem::exists(archive.path()));
+  EXPECT_FALSE(std::filesystem::exists(journalPath(archive.path())));
+}
+
+// A child process that appends notes and, when told, dies without ending its
+// append, as one killed would: its lock goes with it, its journal stays.
+class UnfinishedAppend {
+ public:
+  UnfinishedAppend(const NoteArchive& archive, std::size_t notes) {
+    int ready[2];
+    int go[2];
+    if (::pipe(ready) != 0 || ::pipe(go) != 0) throw std::runtime_error("pipe");
+    child_ = ::fork();
+    if (child_ == 0) {
+      ::close(ready[0]);
+      ::close(go[1]);
+      try {
+        auto append = archive.startAppend();
+        for (std::size_t i = 0; i < notes; ++i) append.add(encodeRecord(noteNumbered("mai aggiunta")));
+        char c = 0;
+        if (::write(ready[1], &c, 1) == 1) [[maybe_unused]]
+          const auto told = ::read(go[0], &c, 1);
+        ::_exit(0);  // the append is never ended
+      } catch (...) {
+      }
+      ::_exit(0);
+    }
+    ::close(ready[1]);
+    ::close(go[0]);
+    go_ = go[1];
+    char c = 0;
+    started_ = ::read(ready[0], &c, 1) == 1;
+    ::close(ready[0]);
+  }
+  bool started() const { return started_; }
+  void die() {
+    ::close(go_);
+    ::waitpid(child_, nullptr, 0);
+  }
+
+ private:
+  pid_t child_ = -1;
+  int go_ = -1;
+  bool started_ = false;
+};
+
+// Whoever writes next after an append that did not end puts the archive back
+// first, byte for byte (a cut-short record at its end included), as does the
+// look that does not wait, but only once the appender is gone.
+TEST(Archive, AnAppendThatDidNotEndIsUndoneBeforeTheNextWrite) {
+  const auto note = [](const std::string& n) {
+    const auto bytes = encodeRecord(noteNumbered(n));
+    return std::string(bytes.begin(), bytes.end());
+  };
+  struct Case {
+    std::string writer;
+    std::function<void(const NoteArchive&)> write;
+    std::string expected;
+  };
+  const std::vector<Case> cases = {
+      {"append", [](const NoteArchive& a) { EXPECT_EQ(a.append(noteNumbered("dopo")), 2u); }, note("1") + note("dopo")},
+      {"write", [](const NoteArchive& a) { a.write(1, noteNumbered("riscritta")); }, note("riscritta") + "cut"},
+      {"look",
+       [](const NoteArchive& a) {
+         const auto found = ArchiveFile(a.path(), TSchedaNota::kSize).restoreInterruptedAppend();
+         ASSERT_TRUE(found.has_value());
+         EXPECT_FALSE(found->inProgress);
+         EXPECT_GT(found->sizeFound, found->sizeRestored);
+         EXPECT_EQ(found->sizeRestored, TSchedaNota::kSize + 3);
+       },
+       note("1") + "cut"},
+  };
+  for (const auto& c : cases) {
+    TempFolder folder;
+    NoteArchive archive(folder / "2024.nsd");
+    writeBytes(archive.path(), note("1") + "cut");
+    UnfinishedAppend unfinished(archive, 100);
+    ASSERT_TRUE(unfinished.started()) << c.writer;
+    EXPECT_GT(std::filesystem::file_size(archive.path()), 50 * TSchedaNota::kSize) << c.writer;
+    const auto found = ArchiveFile(archive.path(), TSchedaNota::kSize).restoreInterruptedAppend();
+    EXPECT_TRUE(found && found->inProgress) << c.writer;
+    unfinished.die();
+    ASSERT_TRUE(std::filesystem::exists(journalPath(archive.path()))) << c.writer;
+
+    c.write(archive);
+    EXPECT_TRUE(readBytes(archive.path()) == c.expected) << c.writer;
+    EXPECT_FALSE(std::filesystem::exists(journalPath(archive.path()))) << c.writer;
+    EXPECT_FALSE(ArchiveFile(archive.path(), TSchedaNota::kSize).restoreInterruptedAppend()) << c.writer;
+  }
 }
 
 TEST(Archive, ForEachAtVisitsTheGivenPositionsInTheirOrder) {

@@ -25,6 +25,7 @@ readonly LONG_KEY
 readonly CASES=(
   "nested_100000_levels refused 2"
   "string_of_10_MB either 2"
+  "string_of_80_MB refused 2"
   "invalid_utf8 refused 2"
   "raw_nul_bytes refused 2"
   "number_for_text refused 2"
@@ -38,14 +39,15 @@ readonly CASES=(
   "million_small_objects refused 1000000"
 )
 
-# ten_mb_text: "abcdefghij" 2^20 times.
-ten_mb_text() { awk 'BEGIN { s = "abcdefghij"; for (i = 0; i < 20; i++) s = s s; printf "%s", s }'; }
+# doubled_text N: "abcdefghij" 2^N times (20: 10 MB, 23: 80 MB).
+doubled_text() { awk -v n="$1" 'BEGIN { s = "abcdefghij"; for (i = 0; i < n; i++) s = s s; printf "%s", s }'; }
 repeat() { awk -v s="$1" -v n="$2" 'BEGIN { for (i = 0; i < n; i++) printf "%s", s }'; }
 
 write_document() {
   case "$1" in
     nested_100000_levels) printf '[%s,{"Scopo":%s%s}]' "$FIRST" "$(repeat '[' 100000)" "$(repeat ']' 100000)" ;;
-    string_of_10_MB) printf '[%s,{"Annotazioni":"%s"}]' "$FIRST" "$(ten_mb_text)" ;;
+    string_of_10_MB) printf '[%s,{"Annotazioni":"%s"}]' "$FIRST" "$(doubled_text 20)" ;;
+    string_of_80_MB) printf '[%s,{"Annotazioni":"' "$FIRST" && doubled_text 23 && printf '"}]' ;;
     invalid_utf8) printf '[%s,{"Dipendente":"Rossi \xc3\x28 \xff"}]' "$FIRST" ;;
     raw_nul_bytes) printf '[%s,{"Dipendente":"Rossi\0Mario"}]' "$FIRST" ;;
     number_for_text) printf '[%s,{"NumNota":42}]' "$FIRST" ;;
@@ -81,6 +83,9 @@ check_refused() {
   [ ! -s "$dir/out" ] || echo "printed $(line_count "$dir/out") numbers"
   cmp -s "$dir/folder/${ARCHIVE_FILE[notes]}" "$dir/copy" || echo "archive changed"
   if [ "$element" != - ] && ! grep -q "elemento $element\\b" "$dir/err"; then echo "does not name element $element"; fi
+  if [ "$name" = string_of_80_MB ]; then
+    grep -qF "il campo Annotazioni" "$dir/err" || echo "does not name the key Annotazioni"
+  fi
   if [ "$name" = unknown_key_of_1000 ]; then
     grep -qF "${LONG_KEY:0:60}" "$dir/err" || echo "does not name the key by its first 60 characters"
     ! grep -qF "${LONG_KEY:0:61}" "$dir/err" || echo "names more than 60 characters of the key"
