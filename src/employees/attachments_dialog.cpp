@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "app/base/access_failure.hpp"
+#include "app/base/caller_words.hpp"
 #include "app/base/open_url.hpp"
 #include "app/base/qt_text.hpp"
 #include "app/base/widgets/picture.hpp"
@@ -25,7 +26,6 @@ constexpr QSize kClientSize{634, 534};
 constexpr int kMargin = 12;
 constexpr int kButtonHeight = 30;
 
-const QString kEmployees = QStringLiteral("dipendenti");
 const QString kChooserTitle = QStringLiteral("Selezionare il file da allegare:");
 const QString kChooserFilter = QStringLiteral("Tutti i file (*.*)");
 // The line breaks of the question are a carriage return and a line feed each.
@@ -195,7 +195,7 @@ void TfrmAllegaCartella::btnApriClick(const SlotControls& slot) {
 }
 
 void TfrmAllegaCartella::btnApplicaClick() {
-  if (tag_.word() != kEmployees) return;
+  if (tag_.word() != ui::caller_words::kEmployeeWindow) return;
   AttachmentSlots taken;
   for (std::size_t i = 0; i < slots_.size(); ++i)
     taken[i] = {ui::trimmed(slots_[i].file->text()), ui::trimmed(slots_[i].description->text())};

@@ -1,5 +1,6 @@
 #include "employees/employee_search_window.hpp"
 
+#include "app/base/caller_words.hpp"
 #include "core/archive_file.hpp"
 #include "core/list_line.hpp"
 #include "core/search.hpp"
@@ -39,7 +40,7 @@ const ui::SearchLook kLook{
             .countLine = true,
         },
     .countFormat = QStringLiteral("Il presente riepilogo contiene %1 schede"),
-    .takingTags = {QStringLiteral("dipendenti"), QStringLiteral("notespese")},
+    .takingTags = {ui::caller_words::kEmployeeWindow, ui::caller_words::kNoteWindow},
 };
 
 }  // namespace

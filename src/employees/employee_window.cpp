@@ -12,6 +12,7 @@
 
 #include "app/base/access_failure.hpp"
 #include "app/base/button_shortcuts.hpp"
+#include "app/base/caller_words.hpp"
 #include "app/base/fields/controls.hpp"
 #include "app/base/fields/digits_only.hpp"
 #include "app/base/fields/enter_order.hpp"
@@ -41,13 +42,9 @@ namespace quarvesto {
 
 namespace {
 
-// The word by which the search and the attachments know the employee window.
-const QString kCallerTag = QStringLiteral("dipendenti");
 const QString kLoadCaption = QStringLiteral("Selezionare un file di immagine in formato Jpeg o Bitmap.");
 // Qt reads the patterns from the last parentheses, blank-separated.
 const QString kLoadFilter = QStringLiteral("Immagine JPEG (*.jpg *.jpeg);;Immagine Bitmap (*.bmp)");
-// The word by which the webcam window knows that its still goes into the photo box.
-const QString kWebcamTag = QStringLiteral("euro_01");
 
 constexpr ButtonShortcut kShortcuts[] = {
     {"cmdNuovo", Qt::CTRL | Qt::Key_N},
@@ -232,7 +229,7 @@ void TfrmDipendenti::cmdSalvaClick() {
 
 void TfrmDipendenti::cmdTrovaClick() {
   TfrmTrovaDipendenti dialog(this, services_, folder_.employeeArchive());
-  dialog.writeTag(kCallerTag);
+  dialog.writeTag(ui::caller_words::kEmployeeWindow);
   dialog.exec();
   const std::optional<std::size_t> chosen = dialog.chosenRecord();
   if (!chosen) return;
@@ -249,7 +246,7 @@ void TfrmDipendenti::cmdFileClick() {
   constexpr auto& kLabels = employee_fields::kAttachmentLabels;
   static_assert(std::size(kLabels) == 2 * std::tuple_size_v<AttachmentSlots>);
   TfrmAllegaCartella dialog(this, folder_, services_);
-  dialog.writeTag(kCallerTag);
+  dialog.writeTag(ui::caller_words::kEmployeeWindow);
   AttachmentSlots attachments;
   for (std::size_t k = 0; k < attachments.size(); ++k) {
     attachments[k] = {ui::trimmed(label(kLabels[k].first)->text()),
@@ -339,7 +336,7 @@ void TfrmDipendenti::btnSalvaFotoClick() {
 
 void TfrmDipendenti::btnWebcamClick() {
   TfrmWebCam webcam(this, services_);
-  webcam.writeTag(kWebcamTag);
+  webcam.writeTag(ui::caller_words::kEmployeePhoto);
   webcam.exec();
   if (const std::optional<QImage> still = webcam.importedPhoto()) photo_.showPicture(*still);
 }

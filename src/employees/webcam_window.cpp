@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "app/base/access_failure.hpp"
+#include "app/base/caller_words.hpp"
 #include "app/base/qt_text.hpp"
 #include "app/base/widgets/window_look.hpp"
 #include "core/io_error.hpp"
@@ -29,8 +30,6 @@ constexpr int kPanelPadding = 5;
 constexpr int kButtonHeight = 28;
 constexpr int kLineHeight = 20;
 
-// The word of the employee window: the still goes into its photo box.
-const QString kEmployeePhoto = QStringLiteral("euro_01");
 const QString kNoCamera = QStringLiteral("Nessuna webcam disponibile.");
 // The still stays in the window; %1 is the file. Each line break is a line
 // feed followed by a carriage return.
@@ -166,7 +165,7 @@ void TfrmWebCam::btnSalvaFotogrammaClick() {
 
 void TfrmWebCam::btnImportaFotoClick() {
   services_.camera.stop();
-  if (tag_.word() != kEmployeePhoto) return;
+  if (tag_.word() != ui::caller_words::kEmployeePhoto) return;
   imported_ = imgTarget_->picture();
   accept();
 }

@@ -1,5 +1,6 @@
 #include "notes/note_search_window.hpp"
 
+#include "app/base/caller_words.hpp"
 #include "core/archive_file.hpp"
 #include "core/list_line.hpp"
 #include "core/search.hpp"
@@ -42,7 +43,7 @@ const ui::SearchLook kLook{
             .countLine = true,
         },
     .countFormat = QStringLiteral("Il presente elenco contiene %1 schede."),
-    .takingTags = {QStringLiteral("notespese")},
+    .takingTags = {ui::caller_words::kNoteWindow},
 };
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "app/base/access_failure.hpp"
 #include "app/base/button_shortcuts.hpp"
+#include "app/base/caller_words.hpp"
 #include "app/base/fields/controls.hpp"
 #include "app/base/fields/digits_only.hpp"
 #include "app/base/fields/enter_order.hpp"
@@ -47,8 +48,6 @@ namespace quarvesto {
 
 namespace {
 
-const QString kNumberingTag = QStringLiteral("note");
-const QString kSearchTag = QStringLiteral("notespese");
 const QString kNumberingCaption = QStringLiteral(" Impostazione inizio numerazione Note Spese");
 
 // What the note takes of a chosen employee.
@@ -266,7 +265,7 @@ void TfrmNoteSpese::browse(note_browsing::Button button) {
 
 void TfrmNoteSpese::cmdTrovaClick() {
   TfrmTrovaNote dialog(this, services_, archivePath_);
-  dialog.writeTag(kSearchTag);
+  dialog.writeTag(ui::caller_words::kNoteWindow);
   dialog.exec();
   showChosen(dialog.chosenRecord());
 }
@@ -320,7 +319,7 @@ void TfrmNoteSpese::cmdUltimoClick() {
 
 void TfrmNoteSpese::cmdNumerazioneClick() {
   TfrmNumerazione dialog(this, folder_, services_);
-  dialog.writeTag(kNumberingTag);
+  dialog.writeTag(ui::caller_words::kNumbering);
   dialog.setWindowTitle(kNumberingCaption);
   dialog.exec();
 }
@@ -331,7 +330,7 @@ void TfrmNoteSpese::cmdGuidaClick() {
 
 void TfrmNoteSpese::btnDipendenteClick() {
   TfrmTrovaDipendenti dialog(this, services_, folder_.employeeArchive());
-  dialog.writeTag(kSearchTag);
+  dialog.writeTag(ui::caller_words::kNoteWindow);
   dialog.exec();
   importEmployee(dialog.chosenRecord());
 }

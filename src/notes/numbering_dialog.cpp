@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "app/base/access_failure.hpp"
+#include "app/base/caller_words.hpp"
 #include "app/base/fields/controls.hpp"
 #include "app/base/fields/digits_only.hpp"
 #include "app/base/fields/enter_order.hpp"
@@ -25,7 +26,6 @@ namespace quarvesto {
 
 namespace {
 
-const QString kNotes = QStringLiteral("note");
 constexpr const char* kStartField[] = {"txtInizio"};
 constexpr ui::EnterStep kEnterOrder[] = {{"txtInizio", "btnApplica"}};
 constexpr const char* kInstructions =
@@ -104,7 +104,7 @@ void TfrmNumerazione::writeTag(const QString& word) {
 }
 
 bool TfrmNumerazione::forNotes() const {
-  return tag_.word() == kNotes;
+  return tag_.word() == ui::caller_words::kNumbering;
 }
 
 void TfrmNumerazione::showEvent(QShowEvent* event) {

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <optional>
 
+#include "app/base/caller_words.hpp"
 #include "app/base/fields/digits_only.hpp"
 #include "app/base/fields/enter_order.hpp"
 #include "app/base/qt_text.hpp"
@@ -24,7 +25,6 @@ namespace quarvesto {
 namespace {
 
 const QString kToLauncher = QStringLiteral("avvio");
-const QString kToNotes = QStringLiteral("notespese");
 
 constexpr const char* kYearField[] = {"txtAnnoPreventivi"};
 constexpr ui::EnterStep kEnterOrder[] = {{"txtAnnoPreventivi", "btnApriPreventivi"}};
@@ -126,7 +126,7 @@ void TfrmMenuNoteSpese::closeEvent(QCloseEvent* event) {
   event->ignore();
   const QString word = tag_.word();
   if (word == kToLauncher) navigator_.show(ui::MainWindow::Launcher);
-  if (word == kToNotes) navigator_.show(ui::MainWindow::Notes);
+  if (word == ui::caller_words::kNoteWindow) navigator_.show(ui::MainWindow::Notes);
 }
 
 void TfrmMenuNoteSpese::btnApriPreventiviClick() {
@@ -139,7 +139,7 @@ void TfrmMenuNoteSpese::btnApriPreventiviClick() {
   }
   notes_.setArchiveFile(folder_.noteArchive(*checked));
   notes_.setWindowTitle(QStringLiteral(" Quarvesto - Archivio Note Spese anno ") + year);
-  tag_.write(kToNotes);
+  tag_.write(ui::caller_words::kNoteWindow);
   close();
 }
 
