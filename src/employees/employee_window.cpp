@@ -272,36 +272,36 @@ void TfrmDipendenti::cmdStampaClick() {
   dialog.exec();
 }
 
-void TfrmDipendenti::browse(note_browsing::Button button) {
-  using Kind = note_browsing::Step::Kind;
+void TfrmDipendenti::browse(record_browsing::Button button) {
+  using Kind = record_browsing::Step::Kind;
   // Previous on the first sheet does nothing, whatever the archive holds now.
-  if (button == note_browsing::Button::Previous && position_ == 1) return;
+  if (button == record_browsing::Button::Previous && position_ == 1) return;
   try {
-    const note_browsing::Step step = note_browsing::step(button, archive().count(), position_);
+    const record_browsing::Step step = record_browsing::step(button, archive().count(), position_);
     if (step.kind == Kind::Show) showRecord(step.record);
     if (step.kind != Kind::EmptyArchive) return;
   } catch (const IoError& failure) {
     showAccessFailure(failure);
     return;
   }
-  if (button == note_browsing::Button::Next) setPosition(0);
+  if (button == record_browsing::Button::Next) setPosition(0);
   services_.messages.information(this, message(employee_messages::kEmptyArchive));
 }
 
 void TfrmDipendenti::cmdPrimoClick() {
-  browse(note_browsing::Button::First);
+  browse(record_browsing::Button::First);
 }
 
 void TfrmDipendenti::cmdIndietroClick() {
-  browse(note_browsing::Button::Previous);
+  browse(record_browsing::Button::Previous);
 }
 
 void TfrmDipendenti::cmdAvantiClick() {
-  browse(note_browsing::Button::Next);
+  browse(record_browsing::Button::Next);
 }
 
 void TfrmDipendenti::cmdUltimoClick() {
-  browse(note_browsing::Button::Last);
+  browse(record_browsing::Button::Last);
 }
 
 void TfrmDipendenti::cmdSlideshowClick() {

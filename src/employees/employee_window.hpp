@@ -9,8 +9,8 @@
 #include "app/base/services/ui_services.hpp"
 #include "core/archive_file.hpp"
 #include "core/io_error.hpp"
-#include "core/note_browsing.hpp"
 #include "core/program_folder.hpp"
+#include "core/record_browsing.hpp"
 #include "employees/employee_form.hpp"
 #include "employees/sheet_photo.hpp"
 #include "reports/field_texts.hpp"
@@ -76,7 +76,7 @@ class TfrmDipendenti : public QWidget {
   reports::FieldTexts fieldTexts();
   EmployeeArchive archive() const;
   void setPosition(std::size_t n);
-  void browse(note_browsing::Button button);
+  void browse(record_browsing::Button button);
   void showAccessFailure(const std::exception& failure);
   void warnPhotoNotWritten(const std::filesystem::path& file, const IoError& failure);
 

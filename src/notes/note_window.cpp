@@ -248,18 +248,18 @@ void TfrmNoteSpese::cmdSalvaClick() {
                                  QString::fromUtf8(stored != 0 ? note_messages::kUpdated : note_messages::kInserted));
 }
 
-void TfrmNoteSpese::browse(note_browsing::Button button) {
-  using Kind = note_browsing::Step::Kind;
+void TfrmNoteSpese::browse(record_browsing::Button button) {
+  using Kind = record_browsing::Step::Kind;
   try {
-    const note_browsing::Step step = note_browsing::step(button, archive().count(), position_);
+    const record_browsing::Step step = record_browsing::step(button, archive().count(), position_);
     if (step.kind == Kind::Show) showRecord(step.record);
     if (step.kind != Kind::EmptyArchive) return;
   } catch (const IoError& failure) {
-    showAccessFailure(button == note_browsing::Button::First ? ui::MessageKind::Warning : ui::MessageKind::Error,
+    showAccessFailure(button == record_browsing::Button::First ? ui::MessageKind::Warning : ui::MessageKind::Error,
                       failure);
     return;
   }
-  if (button == note_browsing::Button::Next) setPosition(0);
+  if (button == record_browsing::Button::Next) setPosition(0);
   services_.messages.information(this, QString::fromUtf8(note_messages::kEmptyArchive));
 }
 
@@ -302,19 +302,19 @@ void TfrmNoteSpese::cmdStampaClick() {
 }
 
 void TfrmNoteSpese::cmdPrimoClick() {
-  browse(note_browsing::Button::First);
+  browse(record_browsing::Button::First);
 }
 
 void TfrmNoteSpese::cmdIndietroClick() {
-  browse(note_browsing::Button::Previous);
+  browse(record_browsing::Button::Previous);
 }
 
 void TfrmNoteSpese::cmdAvantiClick() {
-  browse(note_browsing::Button::Next);
+  browse(record_browsing::Button::Next);
 }
 
 void TfrmNoteSpese::cmdUltimoClick() {
-  browse(note_browsing::Button::Last);
+  browse(record_browsing::Button::Last);
 }
 
 void TfrmNoteSpese::cmdNumerazioneClick() {

@@ -9,8 +9,8 @@
 #include "app/base/navigator.hpp"
 #include "app/base/services/ui_services.hpp"
 #include "core/archive_file.hpp"
-#include "core/note_browsing.hpp"
 #include "core/program_folder.hpp"
+#include "core/record_browsing.hpp"
 #include "notes/note_form.hpp"
 
 class QLineEdit;
@@ -71,7 +71,7 @@ class TfrmNoteSpese : public QWidget {
   QLineEdit* field(const char* name);
   NoteArchive archive() const;
   void normaliseAmounts();
-  void browse(note_browsing::Button button);
+  void browse(record_browsing::Button button);
   void showChosen(std::optional<std::size_t> record);
   void importEmployee(std::optional<std::size_t> record);
   void showAccessFailure(ui::MessageKind kind, const std::exception& failure);

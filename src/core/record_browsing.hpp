@@ -2,8 +2,8 @@
 
 #include <cstddef>
 
-// What the four arrows of the note window do.
-namespace quarvesto::note_browsing {
+// What the four arrows of the note and employee windows do.
+namespace quarvesto::record_browsing {
 
 enum class Button { First, Previous, Next, Last };
 
@@ -18,7 +18,7 @@ struct Step {
 };
 
 // `count` records in the archive; `position` is the record on screen, 0 for a
-// note not stored yet.
+// record not stored yet.
 Step step(Button button, std::size_t count, std::size_t position);
 
-}  // namespace quarvesto::note_browsing
+}  // namespace quarvesto::record_browsing

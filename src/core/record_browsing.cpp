@@ -1,6 +1,6 @@
-#include "note_browsing.hpp"
+#include "record_browsing.hpp"
 
-namespace quarvesto::note_browsing {
+namespace quarvesto::record_browsing {
 
 Step step(Button button, std::size_t count, std::size_t position) {
   using enum Step::Kind;
@@ -20,4 +20,4 @@ Step step(Button button, std::size_t count, std::size_t position) {
   return {Stay};
 }
 
-}  // namespace quarvesto::note_browsing
+}  // namespace quarvesto::record_browsing

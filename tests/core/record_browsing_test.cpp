@@ -1,8 +1,8 @@
-#include "core/note_browsing.hpp"
+#include "core/record_browsing.hpp"
 
 #include <gtest/gtest.h>
 
-namespace quarvesto::note_browsing {
+namespace quarvesto::record_browsing {
 namespace {
 
 using enum Button;
@@ -28,9 +28,9 @@ const Case kCases[] = {
     {Previous, 1, 1, Stay, 0},      {Next, 1, 1, Stay, 0},
 };
 
-TEST(NoteBrowsing, EachArrowFromEachPlace) {
+TEST(RecordBrowsing, EachArrowFromEachPlace) {
   for (const Case& c : kCases) {
-    const Step step = note_browsing::step(c.button, c.count, c.position);
+    const Step step = record_browsing::step(c.button, c.count, c.position);
     const std::string where = "button " + std::to_string(static_cast<int>(c.button)) + ", count " +
                               std::to_string(c.count) + ", position " + std::to_string(c.position);
     EXPECT_EQ(step.kind, c.kind) << where;
@@ -39,4 +39,4 @@ TEST(NoteBrowsing, EachArrowFromEachPlace) {
 }
 
 }  // namespace
-}  // namespace quarvesto::note_browsing
+}  // namespace quarvesto::record_browsing
