@@ -2,13 +2,12 @@
 
 #include <QDate>
 #include <QImage>
-#include <QPainter>
-#include <QSvgRenderer>
 
 #include "reports/employee_sheet.hpp"
 #include "reports/note_page.hpp"
 #include "reports/pdf_file.hpp"
 #include "reports/picture_file.hpp"
+#include "reports/placeholder_portrait.hpp"
 #include "reports/prepare.hpp"
 #include "reports/summary_list.hpp"
 
@@ -26,16 +25,6 @@ FieldTexts fieldTexts(const PdfRequest& request) {
   FieldTexts texts;
   for (const auto& [name, text] : request.fields) texts.insert(fromUtf8(name), fromUtf8(text));
   return texts;
-}
-
-// The portrait the employee window shows for a sheet without a photo.
-QImage placeholderPortrait() {
-  QSvgRenderer drawing(QStringLiteral(":/pdf/ritratto.svg"));
-  QImage portrait(QSize(307, 394), QImage::Format_RGB32);
-  portrait.fill(Qt::white);
-  QPainter painter(&portrait);
-  drawing.render(&painter);
-  return portrait;
 }
 
 QImage photoOrPlaceholder(const std::filesystem::path& file) {

@@ -7,8 +7,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
-#include <QSvgRenderer>
 #include <QVBoxLayout>
 #include <span>
 #include <string_view>
@@ -19,11 +17,7 @@
 #include "app/base/widgets/window_look.hpp"
 #include "employees/employee_fields.hpp"
 #include "employees/photo_box.hpp"
-
-// Outside any namespace, as Qt's resource registration requires.
-static void registerPictures() {
-  Q_INIT_RESOURCE(quarvesto);
-}
+#include "reports/placeholder_portrait.hpp"
 
 namespace quarvesto::employee_form {
 
@@ -134,16 +128,6 @@ QHBoxLayout* line(int number, QWidget* window) {
   return layout;
 }
 
-QImage placeholderPortrait() {
-  registerPictures();
-  QImage portrait(kPhotoSize, QImage::Format_RGB32);
-  portrait.fill(Qt::white);
-  QPainter painter(&portrait);
-  QSvgRenderer(QStringLiteral(":/pictures/ritratto_vuoto.svg")).render(&painter, QRectF(portrait.rect()));
-  painter.end();
-  return portrait;
-}
-
 // The photo box on its light panel, and the photo buttons under it.
 QVBoxLayout* photoColumn(Controls& controls) {
   auto* panel = named(new QFrame, "panFoto");
@@ -191,7 +175,7 @@ Controls build(QWidget* window) {
 
   Controls controls{};
   controls.imgBianco = new PhotoBox("imgBianco", kPhotoSize, window);
-  controls.imgBianco->setPicture(placeholderPortrait());
+  controls.imgBianco->setPicture(reports::placeholderPortrait());
   controls.imgBianco->hide();
 
   controls.lblPosizione = ui::positionLabel(56);

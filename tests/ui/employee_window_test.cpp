@@ -2,6 +2,7 @@
 
 #include <QImageReader>
 #include <QListView>
+#include <QProcess>
 #include <QScreen>
 #include <QTest>
 
@@ -364,6 +365,32 @@ TEST_F(EmployeeWindowTest, APhotoThatIsAPipeShowsThePlaceholderAndIsNeverWritten
   EXPECT_EQ(shown(), (std::vector{warning(kPhotoNotWritten.arg(shownPath(photoFile(2)))), information(kUpdated)}));
   EXPECT_TRUE(std::filesystem::is_fifo(photoFile(2)));
   EXPECT_EQ(photo(), picture);
+}
+
+// The sheet the command line prints for an employee without a photo carries
+// the very portrait the window shows.
+TEST_F(EmployeeWindowTest, TheCommandLinesSheetCarriesTheWindowsPlaceholder) {
+  storeSheets(1);
+  const auto pdf = temp / "scheda.pdf";
+  ASSERT_EQ(QProcess::execute(QStringLiteral(QUARVESTO_CLI), {"--folder", ui::fromPath(folder.root()), "employees",
+                                                              "pdf", "1", "--out", ui::fromPath(pdf)}),
+            0);
+  const std::string extract = "pdfimages -png '" + pdf.string() + "' '" + (temp / "immagine").string() + "'";
+  ASSERT_EQ(std::system(extract.c_str()), 0);
+  const QImage printed(ui::fromPath(temp / "immagine-000.png"));
+  ASSERT_FALSE(printed.isNull());
+  const QImage shown = placeholder()
+                           .scaled(printed.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                           .convertToFormat(QImage::Format_RGB32);
+  const QImage other = printed.convertToFormat(QImage::Format_RGB32);
+  double difference = 0;
+  for (int y = 0; y < shown.height(); ++y)
+    for (int x = 0; x < shown.width(); ++x) {
+      const QColor a = shown.pixelColor(x, y);
+      const QColor b = other.pixelColor(x, y);
+      difference += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+    }
+  EXPECT_LT(difference / (3.0 * shown.width() * shown.height()), 3.0) << "mean difference per channel";
 }
 
 TEST_F(EmployeeWindowTest, ShowingASheetWhosePhotoIsGoneShowsThePlaceholderAndMakesTheFolder) {
