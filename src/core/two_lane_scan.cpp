@@ -21,8 +21,9 @@ constexpr std::size_t kSlots = 8;
 // the calling thread: one wake-up for several blocks when visiting is the
 // slower part, as when most records are wanted.
 constexpr std::size_t kResume = kSlots / 2;
-// A smaller file (64 MiB) is read in one lane: starting the helper and
-// touching its slots' memory for the first time would cost more than it saves.
+// A file of fewer blocks (under 64 MiB) is read in one lane: starting the
+// helper and touching its slots' memory for the first time would cost more
+// than it saves.
 constexpr std::size_t kTwoLaneBlocks = 512;
 
 // One block read and tested: its bytes, which of its records are wanted, or

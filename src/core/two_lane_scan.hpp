@@ -16,7 +16,7 @@ using VisitRecord = std::function<void(std::size_t position, std::span<const cha
 
 // Hands `visit` the records 1..count that `keep` wants. Reading is the kernel
 // copying the file into our blocks, and one processor copies no faster than
-// `cat` does: in a file of more than a few megabytes, with a second processor,
+// `cat` does: in a file of 64 MiB or more, with a second processor,
 // the calling thread and a helper thread each take the next block, read it and
 // test its records, and the wanted records are visited in file order. A
 // failure is raised where the plain walk would raise it, after the records
