@@ -10,6 +10,7 @@
 
 #include "file_write.hpp"
 #include "io_error.hpp"
+#include "symbolic_links.hpp"
 #include "text.hpp"
 
 namespace quarvesto {
@@ -56,17 +57,12 @@ class ReadOnlyFile {
 // (a dangling one too), lies outside `folder`. A chain that cannot be followed
 // (a loop) counts as outside.
 bool leadsOutside(const std::filesystem::path& folder, const std::filesystem::path& file) {
-  constexpr int kMostLinks = 40;
   std::error_code error;
   if (!std::filesystem::is_symlink(file, error)) return false;
-  std::filesystem::path reached = file;
-  for (int links = 0; std::filesystem::is_symlink(reached, error); ++links) {
-    if (links == kMostLinks) return true;
-    const std::filesystem::path target = std::filesystem::read_symlink(reached, error);
-    if (error) return true;
-    reached = target.is_absolute() ? target : reached.parent_path() / target;
-  }
-  const std::filesystem::path where = std::filesystem::weakly_canonical(reached, error);
+  int unfollowed = 0;
+  const std::optional<std::filesystem::path> reached = followLinks(file, unfollowed);
+  if (!reached) return true;
+  const std::filesystem::path where = std::filesystem::weakly_canonical(*reached, error);
   if (error) return true;
   const std::filesystem::path inside = std::filesystem::weakly_canonical(folder, error);
   if (error) return true;

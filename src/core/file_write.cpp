@@ -7,10 +7,12 @@
 #include <atomic>
 #include <cerrno>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 
 #include "io_error.hpp"
+#include "symbolic_links.hpp"
 #include "temporary_files.hpp"
 
 namespace quarvesto {
@@ -19,26 +21,16 @@ namespace {
 
 std::atomic<unsigned> temporaryCounter{0};
 
-// As many links as the system follows in one name.
-constexpr int kMostLinks = 40;
-
 std::filesystem::path folderOf(const std::filesystem::path& path) {
   return path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
 }
 
 // `path` with the symbolic links it names followed: the file that is replaced.
-// A link that leads to nothing gives the name it leads to.
 std::filesystem::path replacedFile(const std::filesystem::path& path) {
-  std::filesystem::path file = path;
-  for (int links = 0;; ++links) {
-    struct stat st {};
-    if (::lstat(file.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return file;
-    if (links == kMostLinks) throw IoError("impossibile scrivere il file", path, ELOOP);
-    std::error_code failure;
-    const std::filesystem::path target = std::filesystem::read_symlink(file, failure);
-    if (failure) throw IoError("impossibile scrivere il file", path, failure.value());
-    file = target.is_absolute() ? target : file.parent_path() / target;
-  }
+  int error = 0;
+  const std::optional<std::filesystem::path> file = followLinks(path, error);
+  if (!file) throw IoError("impossibile scrivere il file", path, error);
+  return *file;
 }
 
 // A process tidies a folder once, at its first write there: a folder of many
