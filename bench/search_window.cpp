@@ -9,13 +9,13 @@
 #include <filesystem>
 #include <iostream>
 
-#include "app/base/services/desktop_shell.hpp"
-#include "app/base/services/qt_camera_service.hpp"
-#include "app/base/services/qt_file_chooser.hpp"
-#include "app/base/services/qt_message_service.hpp"
-#include "app/base/services/qt_printing_service.hpp"
-#include "app/base/services/system_clock.hpp"
 #include "notes/note_search_window.hpp"
+#include "ui/services/desktop_shell.hpp"
+#include "ui/services/qt_camera_service.hpp"
+#include "ui/services/qt_file_chooser.hpp"
+#include "ui/services/qt_message_service.hpp"
+#include "ui/services/qt_printing_service.hpp"
+#include "ui/services/system_clock.hpp"
 
 namespace {
 

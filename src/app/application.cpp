@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <iterator>
 
-#include "app/base/enter_presses_button.hpp"
-#include "app/base/italian_locale.hpp"
 #include "app/launcher/launcher_window.hpp"
 #include "app/launcher/year_menu_window.hpp"
 #include "app/login/login_window.hpp"
 #include "app/login/password_change_window.hpp"
 #include "employees/employee_window.hpp"
 #include "notes/note_window.hpp"
+#include "ui/enter_presses_button.hpp"
+#include "ui/italian_locale.hpp"
 
 namespace quarvesto {
 

@@ -6,9 +6,9 @@
 #include <map>
 #include <memory>
 
-#include "app/base/navigator.hpp"
-#include "app/base/services/ui_services.hpp"
 #include "core/program_folder.hpp"
+#include "ui/navigator.hpp"
+#include "ui/services/ui_services.hpp"
 
 namespace quarvesto {
 

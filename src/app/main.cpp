@@ -1,13 +1,13 @@
 #include <QApplication>
 
 #include "app/application.hpp"
-#include "app/base/qt_text.hpp"
-#include "app/base/services/desktop_shell.hpp"
-#include "app/base/services/qt_camera_service.hpp"
-#include "app/base/services/qt_file_chooser.hpp"
-#include "app/base/services/qt_message_service.hpp"
-#include "app/base/services/qt_printing_service.hpp"
-#include "app/base/services/system_clock.hpp"
+#include "ui/qt_text.hpp"
+#include "ui/services/desktop_shell.hpp"
+#include "ui/services/qt_camera_service.hpp"
+#include "ui/services/qt_file_chooser.hpp"
+#include "ui/services/qt_message_service.hpp"
+#include "ui/services/qt_printing_service.hpp"
+#include "ui/services/system_clock.hpp"
 
 int main(int argc, char** argv) {
   QApplication qt(argc, argv);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/base/qt_text.hpp"
 #include "checks/identifier_check_window.hpp"
+#include "ui/qt_text.hpp"
 
 namespace quarvesto {
 

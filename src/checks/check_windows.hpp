@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "app/base/services/ui_services.hpp"
+#include "ui/services/ui_services.hpp"
 
 class QWidget;
 

@@ -9,12 +9,12 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/base/fields/digits_only.hpp"
-#include "app/base/fields/enter_order.hpp"
-#include "app/base/fields/typing_folds.hpp"
-#include "app/base/qt_text.hpp"
-#include "app/base/widgets/picture.hpp"
-#include "app/base/widgets/window_look.hpp"
+#include "ui/fields/digits_only.hpp"
+#include "ui/fields/enter_order.hpp"
+#include "ui/fields/typing_folds.hpp"
+#include "ui/qt_text.hpp"
+#include "ui/widgets/picture.hpp"
+#include "ui/widgets/window_look.hpp"
 
 namespace quarvesto {
 

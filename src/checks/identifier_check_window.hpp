@@ -3,8 +3,8 @@
 #include <QDialog>
 #include <string_view>
 
-#include "app/base/services/ui_services.hpp"
 #include "core/checks.hpp"
+#include "ui/services/ui_services.hpp"
 
 class QLineEdit;
 

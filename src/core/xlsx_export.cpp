@@ -16,6 +16,7 @@
 #include "export_columns.hpp"
 #include "file_write.hpp"
 #include "io_error.hpp"
+#include "scratch_folder.hpp"
 #include "text.hpp"
 #include "xlsx_library.hpp"
 
@@ -35,7 +36,8 @@ constexpr double kPixelsPerCharacter = 7.0;
 // O_TMPFILE where the file system has it, otherwise a file removed as soon as
 // it is made. libxlsxwriter writes only to a file name: it gets the one the
 // system keeps for the open file, /proc/self/fd/N. Its own scratch files are
-// removed as soon as they are made, in the same folder.
+// removed as soon as they are made, in a scratch folder of the run: one a kill
+// caught between the making and the removing goes with that folder.
 class NamelessFile {
  public:
   explicit NamelessFile(const std::filesystem::path& target) {
@@ -184,7 +186,8 @@ void writeRows(const std::filesystem::path& path, const std::function<void(const
   // The target is checked first: a file that may not be replaced costs no work.
   FileReplacement target(path);
   const NamelessFile built(path);
-  Workbook workbook(built.name(), built.folder(), path);
+  const ScratchFolder scratch("quarvesto-xlsx-", path);
+  Workbook workbook(built.name(), scratch.path(), path);
   rows([&](const ExportRow& row) { workbook.row(row); });
   workbook.close();
   copyInto(target, built, path);

@@ -9,14 +9,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/base/access_failure.hpp"
-#include "app/base/caller_words.hpp"
-#include "app/base/open_url.hpp"
-#include "app/base/qt_text.hpp"
-#include "app/base/widgets/picture.hpp"
-#include "app/base/widgets/window_look.hpp"
 #include "core/attachments.hpp"
 #include "core/io_error.hpp"
+#include "ui/access_failure.hpp"
+#include "ui/caller_words.hpp"
+#include "ui/open_url.hpp"
+#include "ui/qt_text.hpp"
+#include "ui/widgets/picture.hpp"
+#include "ui/widgets/window_look.hpp"
 
 namespace quarvesto {
 

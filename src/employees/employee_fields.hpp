@@ -3,8 +3,8 @@
 #include <string>
 #include <utility>
 
-#include "app/base/fields/field_table.hpp"
 #include "core/record.hpp"
+#include "ui/fields/field_table.hpp"
 
 // The text fields of the employee window in the order Enter goes through them,
 // which is also the order of their lines on the form, top to bottom.

@@ -11,13 +11,13 @@
 #include <span>
 #include <string_view>
 
-#include "app/base/fields/controls.hpp"
-#include "app/base/widgets/picture.hpp"
-#include "app/base/widgets/tool_tiles.hpp"
-#include "app/base/widgets/window_look.hpp"
 #include "employees/employee_fields.hpp"
 #include "employees/photo_box.hpp"
 #include "reports/placeholder_portrait.hpp"
+#include "ui/fields/controls.hpp"
+#include "ui/widgets/picture.hpp"
+#include "ui/widgets/tool_tiles.hpp"
+#include "ui/widgets/window_look.hpp"
 
 namespace quarvesto::employee_form {
 

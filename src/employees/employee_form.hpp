@@ -2,7 +2,7 @@
 
 #include <QSize>
 
-#include "app/base/fields/status_hints.hpp"
+#include "ui/fields/status_hints.hpp"
 
 class QLabel;
 class QWidget;

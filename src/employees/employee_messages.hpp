@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/base/archive_messages.hpp"
+#include "ui/archive_messages.hpp"
 
 // What the employee window tells the user. Each line break is a line feed
 // followed by a carriage return.

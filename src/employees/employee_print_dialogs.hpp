@@ -2,10 +2,10 @@
 
 #include <QImage>
 
-#include "app/base/services/ui_services.hpp"
-#include "app/base/widgets/confirm_dialog.hpp"
 #include "reports/field_texts.hpp"
 #include "reports/prepared_report.hpp"
+#include "ui/services/ui_services.hpp"
+#include "ui/widgets/confirm_dialog.hpp"
 
 // The two dialogs of the employee window that put the sheet on screen on paper.
 namespace quarvesto {

@@ -3,9 +3,9 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "app/base/fields/controls.hpp"
-#include "app/base/qt_text.hpp"
 #include "employees/employee_fields.hpp"
+#include "ui/fields/controls.hpp"
+#include "ui/qt_text.hpp"
 
 namespace quarvesto::employee_record {
 

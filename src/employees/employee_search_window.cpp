@@ -1,11 +1,11 @@
 #include "employees/employee_search_window.hpp"
 
-#include "app/base/caller_words.hpp"
 #include "core/archive_file.hpp"
 #include "core/list_line.hpp"
 #include "core/search.hpp"
 #include "core/search_criteria.hpp"
 #include "employees/employee_messages.hpp"
+#include "ui/caller_words.hpp"
 
 namespace quarvesto {
 

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "app/base/widgets/criteria_search_window.hpp"
+#include "ui/widgets/criteria_search_window.hpp"
 
 namespace quarvesto {
 

@@ -10,21 +10,6 @@
 #include <tuple>
 #include <utility>
 
-#include "app/base/access_failure.hpp"
-#include "app/base/button_shortcuts.hpp"
-#include "app/base/caller_words.hpp"
-#include "app/base/fields/controls.hpp"
-#include "app/base/fields/digits_only.hpp"
-#include "app/base/fields/enter_order.hpp"
-#include "app/base/fields/field_colours.hpp"
-#include "app/base/fields/status_hints.hpp"
-#include "app/base/fields/typing_folds.hpp"
-#include "app/base/open_url.hpp"
-#include "app/base/qt_text.hpp"
-#include "app/base/widgets/picture.hpp"
-#include "app/base/widgets/tool_tiles.hpp"
-#include "app/base/widgets/window_look.hpp"
-#include "app/help/help.hpp"
 #include "checks/check_windows.hpp"
 #include "employees/attachments_dialog.hpp"
 #include "employees/employee_fields.hpp"
@@ -37,6 +22,21 @@
 #include "employees/slideshow_window.hpp"
 #include "employees/webcam_window.hpp"
 #include "employees/zoom_window.hpp"
+#include "ui/access_failure.hpp"
+#include "ui/button_shortcuts.hpp"
+#include "ui/caller_words.hpp"
+#include "ui/fields/controls.hpp"
+#include "ui/fields/digits_only.hpp"
+#include "ui/fields/enter_order.hpp"
+#include "ui/fields/field_colours.hpp"
+#include "ui/fields/status_hints.hpp"
+#include "ui/fields/typing_folds.hpp"
+#include "ui/help/help.hpp"
+#include "ui/open_url.hpp"
+#include "ui/qt_text.hpp"
+#include "ui/widgets/picture.hpp"
+#include "ui/widgets/tool_tiles.hpp"
+#include "ui/widgets/window_look.hpp"
 
 namespace quarvesto {
 

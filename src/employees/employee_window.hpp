@@ -5,8 +5,6 @@
 #include <exception>
 #include <filesystem>
 
-#include "app/base/navigator.hpp"
-#include "app/base/services/ui_services.hpp"
 #include "core/archive_file.hpp"
 #include "core/io_error.hpp"
 #include "core/program_folder.hpp"
@@ -14,6 +12,8 @@
 #include "employees/employee_form.hpp"
 #include "employees/sheet_photo.hpp"
 #include "reports/field_texts.hpp"
+#include "ui/navigator.hpp"
+#include "ui/services/ui_services.hpp"
 
 class QLabel;
 class QLineEdit;

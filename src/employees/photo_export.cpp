@@ -3,8 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "app/base/qt_text.hpp"
 #include "employees/employee_messages.hpp"
+#include "ui/qt_text.hpp"
 
 namespace quarvesto {
 

@@ -8,10 +8,10 @@
 #include <string_view>
 #include <system_error>
 
-#include "app/base/qt_text.hpp"
 #include "core/file_write.hpp"
 #include "core/io_error.hpp"
 #include "reports/picture_file.hpp"
+#include "ui/qt_text.hpp"
 
 namespace quarvesto::photo_store {
 

@@ -8,14 +8,14 @@
 #include <QShowEvent>
 #include <QTimer>
 
-#include "app/base/access_failure.hpp"
-#include "app/base/archive_messages.hpp"
-#include "app/base/widgets/window_look.hpp"
 #include "core/archive_file.hpp"
 #include "core/io_error.hpp"
 #include "employees/drawn_picture.hpp"
 #include "employees/photo_box.hpp"
 #include "employees/photo_store.hpp"
+#include "ui/access_failure.hpp"
+#include "ui/archive_messages.hpp"
+#include "ui/widgets/window_look.hpp"
 
 namespace quarvesto {
 

@@ -3,8 +3,8 @@
 #include <QDialog>
 #include <cstddef>
 
-#include "app/base/services/ui_services.hpp"
 #include "core/program_folder.hpp"
+#include "ui/services/ui_services.hpp"
 
 class QFrame;
 class QLabel;

@@ -9,15 +9,15 @@
 #include <QVBoxLayout>
 #include <filesystem>
 
-#include "app/base/access_failure.hpp"
-#include "app/base/caller_words.hpp"
-#include "app/base/qt_text.hpp"
-#include "app/base/widgets/window_look.hpp"
 #include "core/io_error.hpp"
 #include "employees/drawn_picture.hpp"
 #include "employees/photo_box.hpp"
 #include "employees/photo_export.hpp"
 #include "employees/photo_store.hpp"
+#include "ui/access_failure.hpp"
+#include "ui/caller_words.hpp"
+#include "ui/qt_text.hpp"
+#include "ui/widgets/window_look.hpp"
 
 namespace quarvesto {
 

@@ -4,8 +4,8 @@
 #include <QImage>
 #include <optional>
 
-#include "app/base/caller_tag.hpp"
-#include "app/base/services/ui_services.hpp"
+#include "ui/caller_tag.hpp"
+#include "ui/services/ui_services.hpp"
 
 class QLabel;
 

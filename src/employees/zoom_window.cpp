@@ -5,8 +5,8 @@
 #include <QMouseEvent>
 #include <QScreen>
 
-#include "app/base/widgets/window_look.hpp"
 #include "employees/photo_box.hpp"
+#include "ui/widgets/window_look.hpp"
 
 namespace quarvesto {
 

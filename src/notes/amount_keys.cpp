@@ -3,7 +3,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-#include "app/base/fields/controls.hpp"
+#include "ui/fields/controls.hpp"
 
 namespace quarvesto {
 

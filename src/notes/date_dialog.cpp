@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/base/italian_locale.hpp"
-#include "app/base/widgets/window_look.hpp"
 #include "notes/note_fields.hpp"
+#include "ui/italian_locale.hpp"
+#include "ui/widgets/window_look.hpp"
 
 namespace quarvesto {
 

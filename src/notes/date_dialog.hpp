@@ -3,8 +3,8 @@
 #include <QDialog>
 #include <optional>
 
-#include "app/base/caller_tag.hpp"
-#include "app/base/services/clock.hpp"
+#include "ui/caller_tag.hpp"
+#include "ui/services/clock.hpp"
 
 class QCalendarWidget;
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/base/qt_text.hpp"
+#include "ui/qt_text.hpp"
 
 namespace quarvesto {
 

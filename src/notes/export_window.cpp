@@ -10,19 +10,19 @@
 #include <QVBoxLayout>
 #include <span>
 
-#include "app/base/access_failure.hpp"
-#include "app/base/fields/controls.hpp"
-#include "app/base/fields/status_hints.hpp"
-#include "app/base/open_url.hpp"
-#include "app/base/qt_text.hpp"
-#include "app/base/widgets/picture.hpp"
-#include "app/base/widgets/window_look.hpp"
-#include "app/help/help.hpp"
 #include "core/archive_file.hpp"
 #include "core/io_error.hpp"
 #include "core/xlsx_export.hpp"
 #include "notes/export_grid_model.hpp"
 #include "notes/note_messages.hpp"
+#include "ui/access_failure.hpp"
+#include "ui/fields/controls.hpp"
+#include "ui/fields/status_hints.hpp"
+#include "ui/help/help.hpp"
+#include "ui/open_url.hpp"
+#include "ui/qt_text.hpp"
+#include "ui/widgets/picture.hpp"
+#include "ui/widgets/window_look.hpp"
 
 namespace quarvesto {
 

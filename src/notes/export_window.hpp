@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <vector>
 
-#include "app/base/services/ui_services.hpp"
 #include "core/program_folder.hpp"
 #include "core/spreadsheet_export.hpp"
+#include "ui/services/ui_services.hpp"
 
 class QLabel;
 class QTableView;

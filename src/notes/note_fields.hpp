@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "app/base/fields/field_table.hpp"
 #include "core/record.hpp"
+#include "ui/fields/field_table.hpp"
 
 // The text fields of the note window, in the order Enter goes through them.
 namespace quarvesto::note_fields {

@@ -9,12 +9,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/base/fields/controls.hpp"
-#include "app/base/widgets/picture.hpp"
-#include "app/base/widgets/tool_tiles.hpp"
-#include "app/base/widgets/window_look.hpp"
 #include "core/record.hpp"
 #include "notes/note_fields.hpp"
+#include "ui/fields/controls.hpp"
+#include "ui/widgets/picture.hpp"
+#include "ui/widgets/tool_tiles.hpp"
+#include "ui/widgets/window_look.hpp"
 
 namespace quarvesto::note_form {
 

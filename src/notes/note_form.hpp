@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "app/base/fields/status_hints.hpp"
+#include "ui/fields/status_hints.hpp"
 
 class QLabel;
 class QPushButton;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/base/archive_messages.hpp"
+#include "ui/archive_messages.hpp"
 
 // What the note window and its dialogs tell the user.
 namespace quarvesto::note_messages {

@@ -2,10 +2,10 @@
 
 #include <QLineEdit>
 
-#include "app/base/fields/controls.hpp"
 #include "notes/note_fields.hpp"
 #include "reports/note_page.hpp"
 #include "reports/prepare.hpp"
+#include "ui/fields/controls.hpp"
 
 namespace quarvesto {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/base/services/ui_services.hpp"
-#include "app/base/widgets/confirm_dialog.hpp"
 #include "reports/prepared_report.hpp"
+#include "ui/services/ui_services.hpp"
+#include "ui/widgets/confirm_dialog.hpp"
 
 // The two dialogs of the note window that put the note on screen on paper.
 namespace quarvesto {

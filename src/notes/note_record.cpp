@@ -2,9 +2,9 @@
 
 #include <QLineEdit>
 
-#include "app/base/fields/controls.hpp"
-#include "app/base/qt_text.hpp"
 #include "notes/note_fields.hpp"
+#include "ui/fields/controls.hpp"
+#include "ui/qt_text.hpp"
 
 namespace quarvesto::note_record {
 

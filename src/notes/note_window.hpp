@@ -6,12 +6,12 @@
 #include <filesystem>
 #include <optional>
 
-#include "app/base/navigator.hpp"
-#include "app/base/services/ui_services.hpp"
 #include "core/archive_file.hpp"
 #include "core/program_folder.hpp"
 #include "core/record_browsing.hpp"
 #include "notes/note_form.hpp"
+#include "ui/navigator.hpp"
+#include "ui/services/ui_services.hpp"
 
 class QLineEdit;
 

@@ -8,19 +8,19 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/base/access_failure.hpp"
-#include "app/base/caller_words.hpp"
-#include "app/base/fields/controls.hpp"
-#include "app/base/fields/digits_only.hpp"
-#include "app/base/fields/enter_order.hpp"
-#include "app/base/fields/focus_frames.hpp"
-#include "app/base/qt_text.hpp"
-#include "app/base/widgets/picture.hpp"
-#include "app/base/widgets/window_look.hpp"
 #include "core/io_error.hpp"
 #include "core/numbering.hpp"
 #include "core/settings.hpp"
 #include "notes/note_messages.hpp"
+#include "ui/access_failure.hpp"
+#include "ui/caller_words.hpp"
+#include "ui/fields/controls.hpp"
+#include "ui/fields/digits_only.hpp"
+#include "ui/fields/enter_order.hpp"
+#include "ui/fields/focus_frames.hpp"
+#include "ui/qt_text.hpp"
+#include "ui/widgets/picture.hpp"
+#include "ui/widgets/window_look.hpp"
 
 namespace quarvesto {
 

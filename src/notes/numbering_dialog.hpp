@@ -2,9 +2,9 @@
 
 #include <QDialog>
 
-#include "app/base/caller_tag.hpp"
-#include "app/base/services/ui_services.hpp"
 #include "core/program_folder.hpp"
+#include "ui/caller_tag.hpp"
+#include "ui/services/ui_services.hpp"
 
 class QLineEdit;
 

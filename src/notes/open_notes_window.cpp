@@ -4,14 +4,14 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-#include "app/base/access_failure.hpp"
-#include "app/base/widgets/line_list_page.hpp"
-#include "app/base/widgets/window_look.hpp"
 #include "core/archive_file.hpp"
 #include "core/io_error.hpp"
 #include "core/list_line.hpp"
 #include "core/record_filter.hpp"
 #include "notes/note_messages.hpp"
+#include "ui/access_failure.hpp"
+#include "ui/widgets/line_list_page.hpp"
+#include "ui/widgets/window_look.hpp"
 
 namespace quarvesto {
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "app/base/services/ui_services.hpp"
+#include "ui/services/ui_services.hpp"
 
 namespace quarvesto {
 

@@ -11,7 +11,7 @@
 #include <QTextDocument>
 #include <iostream>
 
-#include "app/help/help_topics.hpp"
+#include "ui/help/help_topics.hpp"
 
 namespace {
 

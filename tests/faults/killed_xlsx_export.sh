@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# An .xlsx export killed (SIGKILL) while it builds the workbook leaves nothing
-# in the temporary folder (TMPDIR): neither the workbook nor the library's
-# scratch files have a name there. The next export works and leaves nothing
-# either.
+# An .xlsx export killed (SIGKILL) while it builds the workbook leaves in the
+# temporary folder (TMPDIR) at most its own scratch folder: the workbook has
+# no name there, and the library's scratch files are removed as soon as they
+# are made, inside that folder. The next export removes a scratch folder whose
+# run is gone, keeps one whose run is alive, and leaves nothing of its own.
 # shellcheck source=tests/faults/common.sh
 source "$(dirname "$0")/common.sh"
 
@@ -33,14 +34,22 @@ else
   fail "the export never held a file of TMPDIR open"
 fi
 wait "$pid" 2>/dev/null || true
-left=$(ls -A "$scratch")
+left=$(ls -A "$scratch" | grep -v "^quarvesto-xlsx-$pid-" || true)
 [ -z "$left" ] || fail "the killed export left in TMPDIR: $left"
+
+# A scratch folder a run killed between making a file and removing it left, and
+# one of a run still going.
+sleep 0 &
+gone=$!
+wait "$gone"
+mkdir "$scratch/quarvesto-xlsx-$gone-AbCdEf" "$scratch/quarvesto-xlsx-$$-AbCdEf"
+echo rows >"$scratch/quarvesto-xlsx-$gone-AbCdEf/tmp.XyZ123"
 
 status=0
 q "$folder" notes export --xlsx --out "$out/next.xlsx" 2>"$work/err" || status=$?
 [ "$status" -eq 0 ] || fail "the next export: exit $status: $(head -1 "$work/err")"
 [ "$(head -c 2 "$out/next.xlsx")" = PK ] || fail "the next export wrote no workbook"
 left=$(ls -A "$scratch")
-[ -z "$left" ] || fail "the next export left in TMPDIR: $left"
+[ "$left" = "quarvesto-xlsx-$$-AbCdEf" ] || fail "the next export left in TMPDIR: $(echo $left)"
 
 finish_cases

@@ -5,12 +5,12 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "app/base/qt_text.hpp"
-#include "app/base/widgets/window_look.hpp"
 #include "gui.hpp"
 #include "note_fixture.hpp"
 #include "support/temp_folder.hpp"
 #include "test_services.hpp"
+#include "ui/qt_text.hpp"
+#include "ui/widgets/window_look.hpp"
 
 namespace quarvesto::testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/base/fields/digits_only.hpp"
+#include "ui/fields/digits_only.hpp"
 
 #include <gtest/gtest.h>
 

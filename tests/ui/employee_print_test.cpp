@@ -3,11 +3,11 @@
 #include <map>
 #include <memory>
 
-#include "app/base/widgets/window_look.hpp"
 #include "employees/employee_print_dialogs.hpp"
 #include "gui.hpp"
 #include "note_fixture.hpp"
 #include "test_services.hpp"
+#include "ui/widgets/window_look.hpp"
 
 namespace quarvesto::testing {
 namespace {

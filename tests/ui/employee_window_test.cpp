@@ -6,12 +6,12 @@
 #include <QScreen>
 #include <QTest>
 
-#include "app/base/fields/field_colours.hpp"
-#include "app/base/qt_text.hpp"
 #include "employee_fixture.hpp"
 #include "employees/employee_fields.hpp"
 #include "support/phone_photo.hpp"
 #include "support/temp_folder.hpp"
+#include "ui/fields/field_colours.hpp"
+#include "ui/qt_text.hpp"
 
 namespace quarvesto::testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/base/fields/enter_order.hpp"
+#include "ui/fields/enter_order.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/base/enter_presses_button.hpp"
+#include "ui/enter_presses_button.hpp"
 
 #include <QDialog>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "app/base/fields/field_colours.hpp"
+#include "ui/fields/field_colours.hpp"
 
 #include <gtest/gtest.h>
 

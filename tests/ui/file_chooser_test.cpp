@@ -5,10 +5,10 @@
 #include <QFileDialog>
 #include <QTest>
 
-#include "app/base/qt_text.hpp"
-#include "app/base/services/qt_file_chooser.hpp"
 #include "gui.hpp"
 #include "support/temp_folder.hpp"
+#include "ui/qt_text.hpp"
+#include "ui/services/qt_file_chooser.hpp"
 
 namespace quarvesto::testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/base/fields/focus_frames.hpp"
+#include "ui/fields/focus_frames.hpp"
 
 #include <gtest/gtest.h>
 

@@ -8,13 +8,13 @@
 #include <QTextBlock>
 #include <set>
 
-#include "app/base/qt_text.hpp"
-#include "app/help/help_window.hpp"
-#include "app/help/informative_window.hpp"
-#include "app/help/link_text.hpp"
-#include "app/help/maker_contacts.hpp"
 #include "core/ini_file.hpp"
 #include "employee_fixture.hpp"
+#include "ui/help/help_window.hpp"
+#include "ui/help/informative_window.hpp"
+#include "ui/help/link_text.hpp"
+#include "ui/help/maker_contacts.hpp"
+#include "ui/qt_text.hpp"
 
 namespace quarvesto::testing {
 namespace {

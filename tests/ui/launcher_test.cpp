@@ -3,9 +3,9 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "app/base/widgets/picture.hpp"
 #include "app_fixture.hpp"
 #include "gui.hpp"
+#include "ui/widgets/picture.hpp"
 
 namespace quarvesto::testing {
 namespace {

@@ -3,8 +3,8 @@
 #include <QLabel>
 #include <QWidget>
 
-#include "app/base/caller_tag.hpp"
-#include "app/base/services/qt_message_service.hpp"
+#include "ui/caller_tag.hpp"
+#include "ui/services/qt_message_service.hpp"
 
 namespace quarvesto::ui {
 namespace {

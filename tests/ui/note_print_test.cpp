@@ -1,10 +1,10 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "app/base/widgets/window_look.hpp"
 #include "note_fixture.hpp"
 #include "notes/note_print_dialogs.hpp"
 #include "support/temp_folder.hpp"
+#include "ui/widgets/window_look.hpp"
 
 namespace quarvesto::testing {
 namespace {

@@ -2,10 +2,10 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "app/base/fields/field_colours.hpp"
 #include "core/settings.hpp"
 #include "note_fixture.hpp"
 #include "support/temp_folder.hpp"
+#include "ui/fields/field_colours.hpp"
 
 namespace quarvesto::testing {
 namespace {

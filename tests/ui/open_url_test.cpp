@@ -1,4 +1,4 @@
-#include "app/base/open_url.hpp"
+#include "ui/open_url.hpp"
 
 #include <gtest/gtest.h>
 

@@ -8,11 +8,11 @@
 #include <QTest>
 #include <memory>
 
-#include "app/base/services/qt_printing_service.hpp"
 #include "gui.hpp"
 #include "reports/note_page.hpp"
 #include "reports/prepare.hpp"
 #include "support/temp_folder.hpp"
+#include "ui/services/qt_printing_service.hpp"
 
 namespace quarvesto::testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/base/print_summary.hpp"
+#include "ui/print_summary.hpp"
 
 #include <gtest/gtest.h>
 

@@ -11,13 +11,13 @@
 #include <QToolBar>
 #include <filesystem>
 
-#include "app/base/services/print_progress.hpp"
-#include "app/base/services/qt_printing_service.hpp"
 #include "gui.hpp"
 #include "reports/note_page.hpp"
 #include "reports/prepare.hpp"
 #include "reports/summary_list.hpp"
 #include "support/temp_folder.hpp"
+#include "ui/services/print_progress.hpp"
+#include "ui/services/qt_printing_service.hpp"
 
 namespace quarvesto::testing {
 namespace {

@@ -5,10 +5,10 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/base/qt_text.hpp"
 #include "employee_fixture.hpp"
 #include "employees/photo_box.hpp"
 #include "employees/slideshow_window.hpp"
+#include "ui/qt_text.hpp"
 
 namespace quarvesto::testing {
 namespace {

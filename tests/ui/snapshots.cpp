@@ -7,9 +7,6 @@
 #include <tuple>
 
 #include "app/application.hpp"
-#include "app/base/qt_text.hpp"
-#include "app/help/help_window.hpp"
-#include "app/help/informative_window.hpp"
 #include "checks/identifier_check_window.hpp"
 #include "core/archive_file.hpp"
 #include "core/password_store.hpp"
@@ -29,6 +26,9 @@
 #include "reports/pdf_file.hpp"
 #include "support/temp_folder.hpp"
 #include "test_services.hpp"
+#include "ui/help/help_window.hpp"
+#include "ui/help/informative_window.hpp"
+#include "ui/qt_text.hpp"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/base/fields/status_hints.hpp"
+#include "ui/fields/status_hints.hpp"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include <QSignalSpy>
 #include <QWidget>
 
-#include "app/base/italian_locale.hpp"
 #include "app_fixture.hpp"
+#include "ui/italian_locale.hpp"
 
 namespace quarvesto::testing {
 namespace {

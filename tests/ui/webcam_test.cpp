@@ -3,11 +3,11 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "app/base/qt_text.hpp"
-#include "app/base/widgets/window_look.hpp"
 #include "employee_fixture.hpp"
 #include "employees/photo_box.hpp"
 #include "employees/webcam_window.hpp"
+#include "ui/qt_text.hpp"
+#include "ui/widgets/window_look.hpp"
 
 namespace quarvesto::testing {
 namespace {

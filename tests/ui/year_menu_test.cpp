@@ -3,10 +3,10 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "app/base/qt_text.hpp"
 #include "app_fixture.hpp"
 #include "gui.hpp"
 #include "notes/note_window.hpp"
+#include "ui/qt_text.hpp"
 
 namespace quarvesto::testing {
 namespace {

@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/base/widgets/picture.hpp"
+#include "ui/widgets/picture.hpp"
 
 namespace quarvesto::launcher_look {
 

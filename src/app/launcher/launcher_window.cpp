@@ -6,13 +6,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/base/open_url.hpp"
-#include "app/base/widgets/picture.hpp"
-#include "app/base/widgets/window_look.hpp"
-#include "app/help/help.hpp"
-#include "app/help/informative_window.hpp"
-#include "app/help/maker_contacts.hpp"
 #include "app/launcher/launcher_look.hpp"
+#include "ui/help/help.hpp"
+#include "ui/help/informative_window.hpp"
+#include "ui/help/maker_contacts.hpp"
+#include "ui/open_url.hpp"
+#include "ui/widgets/picture.hpp"
+#include "ui/widgets/window_look.hpp"
 
 namespace quarvesto {
 

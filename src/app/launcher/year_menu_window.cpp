@@ -9,16 +9,16 @@
 #include <QVBoxLayout>
 #include <optional>
 
-#include "app/base/caller_words.hpp"
-#include "app/base/fields/digits_only.hpp"
-#include "app/base/fields/enter_order.hpp"
-#include "app/base/qt_text.hpp"
-#include "app/base/widgets/picture.hpp"
-#include "app/base/widgets/window_look.hpp"
-#include "app/help/help.hpp"
 #include "app/launcher/launcher_look.hpp"
 #include "core/year.hpp"
 #include "notes/note_window.hpp"
+#include "ui/caller_words.hpp"
+#include "ui/fields/digits_only.hpp"
+#include "ui/fields/enter_order.hpp"
+#include "ui/help/help.hpp"
+#include "ui/qt_text.hpp"
+#include "ui/widgets/picture.hpp"
+#include "ui/widgets/window_look.hpp"
 
 namespace quarvesto {
 

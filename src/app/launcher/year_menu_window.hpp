@@ -2,10 +2,10 @@
 
 #include <QWidget>
 
-#include "app/base/caller_tag.hpp"
-#include "app/base/navigator.hpp"
-#include "app/base/services/ui_services.hpp"
 #include "core/program_folder.hpp"
+#include "ui/caller_tag.hpp"
+#include "ui/navigator.hpp"
+#include "ui/services/ui_services.hpp"
 
 class QLineEdit;
 

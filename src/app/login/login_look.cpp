@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/base/widgets/window_look.hpp"
+#include "ui/widgets/window_look.hpp"
 
 namespace quarvesto::login_look {
 

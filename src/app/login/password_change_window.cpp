@@ -8,18 +8,18 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/base/access_failure.hpp"
-#include "app/base/fields/enter_order.hpp"
-#include "app/base/fields/focus_frames.hpp"
-#include "app/base/qt_text.hpp"
-#include "app/base/widgets/picture.hpp"
-#include "app/base/widgets/window_look.hpp"
 #include "app/login/login_look.hpp"
 #include "app/login/messages.hpp"
 #include "core/crypt.hpp"
 #include "core/io_error.hpp"
 #include "core/password_rules.hpp"
 #include "core/password_store.hpp"
+#include "ui/access_failure.hpp"
+#include "ui/fields/enter_order.hpp"
+#include "ui/fields/focus_frames.hpp"
+#include "ui/qt_text.hpp"
+#include "ui/widgets/picture.hpp"
+#include "ui/widgets/window_look.hpp"
 
 namespace quarvesto {
 

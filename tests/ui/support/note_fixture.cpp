@@ -3,7 +3,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/base/fields/field_colours.hpp"
+#include "ui/fields/field_colours.hpp"
 
 namespace quarvesto::testing {
 

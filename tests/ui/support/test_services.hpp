@@ -7,8 +7,8 @@
 #include <functional>
 #include <vector>
 
-#include "app/base/services/ui_services.hpp"
 #include "reports/prepared_report.hpp"
+#include "ui/services/ui_services.hpp"
 
 // Services that record what the program shows and answer from a script, so
 // that no test blocks on a message box or a file chooser.

@@ -1,0 +1,34 @@
+#include "ui/button_shortcuts.hpp"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QShortcut>
+
+#include "ui/fields/controls.hpp"
+#include "ui/widgets/picture.hpp"
+
+namespace quarvesto {
+
+ButtonShortcuts::ButtonShortcuts(QWidget* window, std::span<const ButtonShortcut> shortcuts) : QObject(window) {
+  for (const ButtonShortcut& row : shortcuts) {
+    auto* button = ui::control<ui::Picture>(window, row.button);
+    const QKeySequence keys(row.keys);
+    button->setToolTip(QStringLiteral("%1 (%2)").arg(button->toolTip(), keys.toString(QKeySequence::NativeText)));
+    connect(new QShortcut(keys, window), &QShortcut::activated, button, [button] {
+      if (button->isEnabled()) emit button->clicked();
+    });
+    keys_.append(row.keys);
+  }
+  for (QLineEdit* field : window->findChildren<QLineEdit*>()) field->installEventFilter(this);
+}
+
+// A field that claims a key for itself gets the key instead of the window; a
+// window's own keys are left unclaimed, so the window's shortcut takes them.
+bool ButtonShortcuts::eventFilter(QObject*, QEvent* event) {
+  if (event->type() != QEvent::ShortcutOverride) return false;
+  if (!keys_.contains(static_cast<QKeyEvent*>(event)->keyCombination())) return false;
+  event->ignore();
+  return true;
+}
+
+}  // namespace quarvesto

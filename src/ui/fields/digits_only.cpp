@@ -1,0 +1,38 @@
+#include "ui/fields/digits_only.hpp"
+
+#include <QKeyEvent>
+
+#include "ui/fields/controls.hpp"
+
+namespace quarvesto::ui {
+
+namespace {
+
+constexpr int kEditingKeys[] = {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Left,
+                                Qt::Key_Right,     Qt::Key_Return, Qt::Key_Enter};
+
+bool passes(const QKeyEvent& key) {
+  // The keypad flag only says where the key is; any other modifier makes a shortcut.
+  if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+  for (int editing : kEditingKeys) {
+    if (key.key() == editing) return true;
+  }
+  const QString text = key.text();
+  return text.size() == 1 && text[0] >= u'0' && text[0] <= u'9';
+}
+
+}  // namespace
+
+DigitsOnly::DigitsOnly(QWidget* window, std::span<const char* const> fields) : QObject(window) {
+  for (const char* name : fields) control(window, name)->installEventFilter(this);
+}
+
+bool DigitsOnly::eventFilter(QObject*, QEvent* event) {
+  if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride) return false;
+  if (passes(*static_cast<QKeyEvent*>(event))) return false;
+  // Taking the shortcut away from the window, then dropping the key press that follows.
+  event->accept();
+  return true;
+}
+
+}  // namespace quarvesto::ui

@@ -1,0 +1,57 @@
+#include "ui/widgets/line_list_model.hpp"
+
+#include <QBrush>
+#include <QFont>
+#include <algorithm>
+
+#include "ui/qt_text.hpp"
+
+namespace quarvesto::ui {
+
+namespace {
+
+// A line break inside a field (a remark typed on two lines) is shown as
+// blanks, one for each of its characters, as the printed list shows it: the
+// line stays one line to its end, its columns where the padding put them.
+QString shownOnOneLine(QString line) {
+  for (QChar& c : line)
+    if (c == u'\r' || c == u'\n') c = u' ';
+  return line;
+}
+
+// UTF-8 characters are counted by their first bytes.
+std::size_t characterCount(const std::string& line) {
+  return static_cast<std::size_t>(std::count_if(
+      line.begin(), line.end(), [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }));
+}
+
+}  // namespace
+
+int LineListModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(list_.lines.size());
+}
+
+// Every line in Courier New 12, black, whatever the view's style.
+QVariant LineListModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || index.row() >= rowCount()) return {};
+  switch (role) {
+    case Qt::DisplayRole:
+      return shownOnOneLine(fromUtf8(list_.lines[static_cast<std::size_t>(index.row())]));
+    case Qt::FontRole:
+      return QFont(QStringLiteral("Courier New"), 12);
+    case Qt::ForegroundRole:
+      return QBrush(Qt::black);
+    default:
+      return {};
+  }
+}
+
+void LineListModel::assign(ListLines lines) {
+  beginResetModel();
+  list_ = std::move(lines);
+  widest_ = 0;
+  for (const std::string& line : list_.lines) widest_ = std::max(widest_, characterCount(line));
+  endResetModel();
+}
+
+}  // namespace quarvesto::ui
