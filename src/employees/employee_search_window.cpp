@@ -65,6 +65,14 @@ ui::ListLines TfrmTrovaDipendenti::search(const std::vector<std::string>& criter
   return lines;
 }
 
+std::optional<std::size_t> TfrmTrovaDipendenti::choose(QWidget* owner, const ui::UiServices& services,
+                                                       std::filesystem::path employeeArchive, const QString& tag) {
+  TfrmTrovaDipendenti dialog(owner, services, std::move(employeeArchive));
+  dialog.writeTag(tag);
+  dialog.exec();
+  return dialog.chosenRecord();
+}
+
 QString TfrmTrovaDipendenti::accessMessage() const {
   return QString::fromUtf8(employee_messages::kAccess);
 }

@@ -65,6 +65,14 @@ ui::ListLines TfrmTrovaNote::search(const std::vector<std::string>& criteria, st
   return found;
 }
 
+std::optional<std::size_t> TfrmTrovaNote::choose(QWidget* owner, const ui::UiServices& services,
+                                                 std::filesystem::path archive, const QString& tag) {
+  TfrmTrovaNote dialog(owner, services, std::move(archive));
+  dialog.writeTag(tag);
+  dialog.exec();
+  return dialog.chosenRecord();
+}
+
 QString TfrmTrovaNote::accessMessage() const {
   return QString::fromUtf8(note_messages::kAccess);
 }

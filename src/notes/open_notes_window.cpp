@@ -48,6 +48,13 @@ TfrmRiepAperti::TfrmRiepAperti(QWidget* owner, const ui::UiServices& services, s
   connect(panContainer_, &ui::LineListPage::closeRequested, this, &QDialog::reject);
 }
 
+std::optional<std::size_t> TfrmRiepAperti::choose(QWidget* owner, const ui::UiServices& services,
+                                                  std::filesystem::path archive) {
+  TfrmRiepAperti dialog(owner, services, std::move(archive));
+  dialog.exec();
+  return dialog.chosenRecord();
+}
+
 void TfrmRiepAperti::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (!event->spontaneous()) fill();

@@ -10,6 +10,7 @@
 #include <QSvgRenderer>
 #include <QTextDocument>
 #include <iostream>
+#include <vector>
 
 #include "ui/help/help_topics.hpp"
 
@@ -43,13 +44,13 @@ QString titlePage() {
   return html + QStringLiteral("</ol>");
 }
 
-QString shortcutTable(const HelpText& text) {
+QString shortcutTable(const HelpText& text, const std::vector<HelpShortcut>& shortcuts) {
   QString html = QStringLiteral(
                      "<h3 style=\"color: #2C5477\">Tasti di scelta rapida della schermata %1</h3>"
                      "<table cellspacing=\"0\" cellpadding=\"4\" width=\"100%\">")
                      .arg(escaped(text.shortcutWindow));
   bool shaded = true;
-  for (const HelpShortcut& shortcut : text.shortcuts) {
+  for (const HelpShortcut& shortcut : shortcuts) {
     html += QStringLiteral("<tr bgcolor=\"%1\"><td width=\"30%\"><b>%2</b></td><td>%3</td></tr>")
                 .arg(shaded ? QStringLiteral("#E4EEF7") : QStringLiteral("#FFFFFF"),
                      quarvesto::keysText(shortcut.keys).toHtmlEscaped(), escaped(shortcut.action));
@@ -58,14 +59,16 @@ QString shortcutTable(const HelpText& text) {
   return html + QStringLiteral("</table>");
 }
 
-QString section(int number, const HelpText& text) {
+QString section(int number, quarvesto::HelpTopic topic) {
+  const HelpText& text = quarvesto::helpText(topic);
+  const std::vector<HelpShortcut> shortcuts = quarvesto::helpShortcuts(topic);
   QString html = QStringLiteral(
                      "<h2 style=\"page-break-before: always; font-size: 18pt; color: #DC143C\">%1. %2</h2>"
                      "<p style=\"color: #2C5477\"><i>%3</i></p>")
                      .arg(number)
                      .arg(escaped(text.title), escaped(text.openedFrom));
   // The keys first: a table that starts the section is never split over two pages.
-  if (!text.shortcuts.empty()) html += shortcutTable(text);
+  if (!shortcuts.empty()) html += shortcutTable(text, shortcuts);
   for (const char* paragraph : text.paragraphs)
     html += QStringLiteral("<p style=\"margin-bottom: 8px\">%1</p>").arg(escaped(paragraph));
   return html;
@@ -81,7 +84,7 @@ int main(int argc, char** argv) {
   }
   QString html = titlePage();
   int number = 0;
-  for (quarvesto::HelpTopic topic : quarvesto::kHelpTopics) html += section(++number, quarvesto::helpText(topic));
+  for (quarvesto::HelpTopic topic : quarvesto::kHelpTopics) html += section(++number, topic);
 
   QTextDocument document;
   QFont font(QStringLiteral("Verdana"), 11);

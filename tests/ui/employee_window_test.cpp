@@ -194,6 +194,21 @@ TEST_F(EmployeeWindowTest, AnArchiveThatCannotBeReachedIsAnErrorAndTheFieldsStay
   EXPECT_FALSE(std::filesystem::exists(folder.photosFolder())) << "no photo without its sheet";
 }
 
+// Previous on the first sheet does nothing, whatever the archive holds now.
+TEST_F(EmployeeWindowTest, PreviousOnTheFirstSheetDoesNothingEvenWhenTheArchiveIsGone) {
+  storeSheets(2);
+  press("cmdPrimo");
+  std::filesystem::remove(folder.employeeArchive());
+  std::filesystem::create_directory(folder.employeeArchive());
+  field("txtNote")->setText(QStringLiteral("non salvata"));
+  press("cmdIndietro");
+  EXPECT_TRUE(shown().empty());
+  EXPECT_EQ(position(), "1");
+  EXPECT_EQ(field("txtNote")->text(), "non salvata");
+  press("cmdPrimo");
+  EXPECT_EQ(shown(), (std::vector{error(kAccessMessage)}));
+}
+
 TEST_F(EmployeeWindowTest, DuplicateMakesANewSheetOfTheSameTexts) {
   press("cmdDuplica");
   EXPECT_EQ(shown(), (std::vector{warning(QStringLiteral("Attenzione: la duplicazione di una scheda può avvenire "

@@ -352,7 +352,7 @@ class NoteAccessTest : public NoteWindowTest {
         {"cmdIndietro", error(kAccessMessage)}, {"cmdAvanti", error(kAccessMessage)},
         {"cmdUltimo", error(kAccessMessage)},   {"cmdNuovo", error(kAccessMessage)},
     };
-    for (const char* before : {"", "2"}) {
+    for (const char* before : {"", "1", "2"}) {
       fillMandatory();
       field("txtImporto01")->setText(QStringLiteral("5,00"));
       setPosition(QString::fromLatin1(before));
@@ -400,6 +400,11 @@ TEST_F(NoteAccessTest, ArchiveThatCannotBeCreatedInAReadOnlyFolderGivesTheAccess
   everyActionFails();
   guard.restore();
   EXPECT_FALSE(std::filesystem::exists(archivePath()));
+}
+
+TEST_F(NoteAccessTest, AnArchiveThatIsAFolderGivesTheAccessMessage) {
+  std::filesystem::create_directory(archivePath());
+  everyActionFails();
 }
 
 TEST_F(NoteWindowTest, OneFieldIsYellowAfterEveryWarningAndAfterReopening) {
