@@ -123,8 +123,9 @@ void TfrmNoteSpese::showEvent(QShowEvent* event) {
   std::string office;
   try {
     office = Settings(folder_).office();
-  } catch (const IoError&) {
+  } catch (const IoError& failure) {
     // A settings file that cannot be read holds no office.
+    ui::logFailure(this, failure);
   }
   field("txtUfficio")->setText(ui::fromUtf8(office));
   clear();
@@ -155,7 +156,7 @@ void TfrmNoteSpese::cmdNuovoClick() {
   controls_.lblInizio->setText(ui::trimmed(ui::fromUtf8(start)).isEmpty() ? QStringLiteral("1") : ui::fromUtf8(start));
   clear();
   // A starting number that is not a whole number leaves the new note without a number.
-  const auto inizio = numbering::parseStart(ui::toUtf8(controls_.lblInizio->text()));
+  const std::optional<long long> inizio = numbering::parseStart(start);
   if (!inizio) {
     services_.messages.error(this, QString::fromUtf8(note_messages::kAccess));
     return;

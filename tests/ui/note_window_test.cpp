@@ -37,8 +37,11 @@ TEST_F(NoteWindowTest, ASettingsFileThatCannotBeReadHoldsNoOfficeAndNoStartingNu
   std::filesystem::remove(folder.settingsFile());
   std::filesystem::create_directory(folder.settingsFile());
   click(MainWindow::Launcher, "btnApp02");
+  ::testing::internal::CaptureStderr();
   click(MainWindow::YearMenu, "btnApriPreventivi");
+  const std::string logged = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(field("txtUfficio")->text(), "");
+  EXPECT_NE(logged.find(folder.settingsFile().filename().string()), std::string::npos) << logged;
   storeNotes(2);
   field("txtNumNota")->setText(QStringLiteral("7"));
   press("cmdNuovo");
