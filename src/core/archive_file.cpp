@@ -342,7 +342,7 @@ ArchiveAppend::ArchiveAppend(const ArchiveFile& file) : state_(std::make_unique<
 ArchiveAppend::ArchiveAppend(ArchiveAppend&&) noexcept = default;
 
 // An append let go without commit() or cutBack() has nobody to tell when the
-// file cannot be put back: the journal it leaves then lets the next writer.
+// file cannot be put back: the journal it leaves then lets the next writer do it.
 ArchiveAppend::~ArchiveAppend() {
   if (state_ && !state_->ended) state_->restore();
 }
