@@ -51,12 +51,12 @@ TEST_F(AddFaults, RecordsWhoseCloseFailedAreReportedAsAdded) {
 TEST_F(AddFaults, AnArchiveThatCannotBePutBackIsTold) {
   const std::string before = readBytes(archive.path());
   try {
-    add({{.operation = Operation::Write, .nth = 2, .error = ENOSPC, .passed = 100}, {.operation = Operation::Truncate}});
+    add({{.operation = Operation::Write, .nth = 2, .error = ENOSPC, .passed = 100},
+         {.operation = Operation::Truncate}});
     ADD_FAILURE() << "the add did not fail";
   } catch (const IoError& e) {
-    EXPECT_EQ(std::string(e.what()),
-              "impossibile ripristinare l'archivio dopo un'aggiunta non riuscita: " + archive.path().string() +
-                  ": errore di lettura o scrittura sul disco");
+    EXPECT_EQ(std::string(e.what()), "impossibile ripristinare l'archivio dopo un'aggiunta non riuscita: " +
+                                         archive.path().string() + ": errore di lettura o scrittura sul disco");
   }
   EXPECT_TRUE(std::filesystem::exists(journalPath(archive.path())));
   EXPECT_TRUE(ArchiveFile(archive.path(), TSchedaNota::kSize).restoreInterruptedAppend());
