@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "checks/check_windows.hpp"
+#include "core/io_error.hpp"
 #include "employees/attachments_dialog.hpp"
 #include "employees/employee_fields.hpp"
 #include "employees/employee_messages.hpp"
@@ -95,10 +96,17 @@ reports::FieldTexts TfrmDipendenti::fieldTexts() {
 }
 
 // The picture stays in the photo box: it may be the only copy there is.
-void TfrmDipendenti::warnPhotoNotWritten(const std::filesystem::path& file, const IoError& failure) {
-  ui::logFailure(this, failure);
-  services_.messages.warning(
-      this, message(employee_messages::kPhotoNotWritten).arg(QDir::toNativeSeparators(ui::fromPath(file))));
+void TfrmDipendenti::writePhoto(const std::filesystem::path& file, const std::function<void()>& write) {
+  try {
+    write();
+  } catch (const photo_store::JpegError& failure) {
+    ui::logFailure(this, failure);
+    services_.messages.warning(this, message(employee_messages::kPhotoNotEncoded));
+  } catch (const IoError& failure) {
+    ui::logFailure(this, failure);
+    services_.messages.warning(
+        this, message(employee_messages::kPhotoNotWritten).arg(QDir::toNativeSeparators(ui::fromPath(file))));
+  }
 }
 
 void TfrmDipendenti::clear() {
@@ -141,13 +149,9 @@ void TfrmDipendenti::cmdDuplicaClick() {
   services_.messages.information(this, message(employee_messages::kDuplicated));
 }
 
-// The photo goes with the sheet; one that cannot be written is told apart.
+// The photo goes with the sheet.
 void TfrmDipendenti::recordWritten(std::size_t n) {
-  try {
-    photo_.store(n);
-  } catch (const IoError& failure) {
-    warnPhotoNotWritten(folder_.photoFile(n), failure);
-  }
+  writePhoto(folder_.photoFile(n), [&] { photo_.store(n); });
 }
 
 void TfrmDipendenti::cmdTrovaClick() {
@@ -213,11 +217,7 @@ void TfrmDipendenti::btnCaricaFotoClick() {
 void TfrmDipendenti::btnSalvaFotoClick() {
   const std::optional<std::filesystem::path> file = choosePhotoFile(this, services_);
   if (!file) return;
-  try {
-    photo_store::writeJpeg(*file, photo_.picture());
-  } catch (const IoError& failure) {
-    warnPhotoNotWritten(*file, failure);
-  }
+  writePhoto(*file, [&] { photo_store::writeJpeg(*file, photo_.picture()); });
 }
 
 void TfrmDipendenti::btnWebcamClick() {

@@ -2,8 +2,8 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 
-#include "core/io_error.hpp"
 #include "core/program_folder.hpp"
 #include "core/record.hpp"
 #include "employees/employee_form.hpp"
@@ -61,7 +61,8 @@ class TfrmDipendenti : public ui::RecordWindow<TSchedaDipendente> {
   QLabel* label(const char* name);
   // The text fields as the printed sheet takes them.
   reports::FieldTexts fieldTexts();
-  void warnPhotoNotWritten(const std::filesystem::path& file, const IoError& failure);
+  // Runs `write`, which writes the photo to `file`, and tells a failure.
+  void writePhoto(const std::filesystem::path& file, const std::function<void()>& write);
 
   ProgramFolder folder_;
   ui::Navigator& navigator_;
