@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "checks/check_windows.hpp"
+#include "core/page_fields.hpp"
 #include "employees/attachments_dialog.hpp"
 #include "employees/employee_fields.hpp"
 #include "employees/employee_messages.hpp"
@@ -125,10 +126,7 @@ QLabel* TfrmDipendenti::label(const char* name) {
 }
 
 reports::FieldTexts TfrmDipendenti::fieldTexts() {
-  reports::FieldTexts texts;
-  for (const employee_fields::Row& row : employee_fields::kFields)
-    texts.insert(QString::fromLatin1(row.name), field(row.name)->text());
-  return texts;
+  return reports::fieldTexts(pageFields(employee_record::fromFields(this)));
 }
 
 EmployeeArchive TfrmDipendenti::archive() const {

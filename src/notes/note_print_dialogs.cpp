@@ -1,11 +1,9 @@
 #include "notes/note_print_dialogs.hpp"
 
-#include <QLineEdit>
-
-#include "notes/note_fields.hpp"
+#include "core/page_fields.hpp"
+#include "notes/note_record.hpp"
 #include "reports/note_page.hpp"
 #include "reports/prepare.hpp"
-#include "ui/fields/controls.hpp"
 
 namespace quarvesto {
 
@@ -30,11 +28,8 @@ const ui::ConfirmLook kPreview{
 }  // namespace
 
 reports::PreparedReport notePage(const QWidget* noteWindow) {
-  reports::FieldTexts texts;
-  for (const note_fields::Row& row : note_fields::kFields)
-    texts.insert(QString::fromLatin1(row.name), ui::control<QLineEdit>(noteWindow, row.name)->text());
   reports::ReportTemplate page = reports::notePageTemplate();
-  reports::fillNotePage(page, texts);
+  reports::fillNotePage(page, reports::fieldTexts(pageFields(note_record::fromFields(noteWindow))));
   return reports::prepare(page);
 }
 
