@@ -4,12 +4,14 @@
 #include <array>
 #include <filesystem>
 #include <iostream>
+#include <string>
 #include <string_view>
 
 #include "arguments.hpp"
 #include "cli_error.hpp"
 #include "core/crypt.hpp"
 #include "core/io_error.hpp"
+#include "core/library_error.hpp"
 #include "help.hpp"
 #include "other_commands.hpp"
 #include "record_commands.hpp"
@@ -67,6 +69,13 @@ int run(Arguments& args) {
   throw usageError("comando sconosciuto: " + *command);
 }
 
+// A file, or a part of the installation, that cannot be reached.
+int accessFailure(const std::string& message) {
+  std::cout.flush();
+  std::cerr << "quarvesto-cli: " << message << '\n';
+  return kAccess;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -81,13 +90,10 @@ int main(int argc, char** argv) {
     std::cerr << "quarvesto-cli: " << e.what() << '\n' << e.usage();
     return e.code();
   } catch (const IoError& e) {
-    std::cout.flush();
-    std::cerr << "quarvesto-cli: " << e.what() << '\n';
-    return kAccess;
+    return accessFailure(e.what());
+  } catch (const LibraryError& e) {
+    return accessFailure(e.what());
   } catch (const std::filesystem::filesystem_error& e) {
-    std::cout.flush();
-    std::cerr << "quarvesto-cli: impossibile leggere " << e.path1().string() << ": "
-              << systemErrorText(e.code().value()) << '\n';
-    return kAccess;
+    return accessFailure("impossibile leggere " + e.path1().string() + ": " + systemErrorText(e.code().value()));
   }
 }
