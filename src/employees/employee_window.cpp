@@ -12,6 +12,7 @@
 
 #include "checks/check_windows.hpp"
 #include "core/io_error.hpp"
+#include "core/page_fields.hpp"
 #include "employees/attachments_dialog.hpp"
 #include "employees/employee_fields.hpp"
 #include "employees/employee_messages.hpp"
@@ -89,10 +90,7 @@ QLabel* TfrmDipendenti::label(const char* name) {
 }
 
 reports::FieldTexts TfrmDipendenti::fieldTexts() {
-  reports::FieldTexts texts;
-  for (const employee_fields::Row& row : employee_fields::kFields)
-    texts.insert(QString::fromLatin1(row.name), field(row.name)->text());
-  return texts;
+  return reports::fieldTexts(pageFields(shownRecord()));
 }
 
 // The picture stays in the photo box: it may be the only copy there is.

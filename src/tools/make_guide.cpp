@@ -5,13 +5,12 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPageLayout>
-#include <QPainter>
 #include <QPdfWriter>
-#include <QSvgRenderer>
 #include <QTextDocument>
 #include <iostream>
 #include <vector>
 
+#include "reports/drawing.hpp"
 #include "ui/help/help_topics.hpp"
 
 namespace {
@@ -23,13 +22,9 @@ QString escaped(const char* text) {
   return QString::fromUtf8(text).toHtmlEscaped();
 }
 
+// Four times the logo's own size, sharp on paper.
 QImage logo(const QString& file) {
-  QSvgRenderer renderer(file);
-  QImage image(renderer.defaultSize() * 4, QImage::Format_ARGB32);
-  image.fill(Qt::transparent);
-  QPainter painter(&image);
-  renderer.render(&painter);
-  return image;
+  return quarvesto::reports::drawing(file, quarvesto::reports::drawingSize(file) * 4, Qt::transparent);
 }
 
 QString titlePage() {

@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QTest>
 
+#include "drawn_pdf.hpp"
 #include "employee_fixture.hpp"
 #include "employees/employee_fields.hpp"
 #include "support/phone_photo.hpp"
@@ -406,6 +407,22 @@ TEST_F(EmployeeWindowTest, TheCommandLinesSheetCarriesTheWindowsPlaceholder) {
       difference += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
     }
   EXPECT_LT(difference / (3.0 * shown.width() * shown.height()), 3.0) << "mean difference per channel";
+}
+
+TEST_F(EmployeeWindowTest, TheWindowPrintsThePageTheCommandLineWritesOfTheSameSheet) {
+  TSchedaDipendente sheet;
+  for (const auto& f : TSchedaDipendente::kFields) sheet.*(f.member) = " " + std::string(f.name) + " è ";
+  archive().append(sheet);
+  press("cmdPrimo");
+  driveModal([&] { QTest::mouseClick(find(employees, "cmdStampa"), Qt::LeftButton); },
+             [](QWidget* modal) { QTest::mouseClick(find(modal, "btnStampa"), Qt::LeftButton); });
+  ASSERT_EQ(services.printing.printed.size(), 1u);
+  const QImage printed = drawnPage(services.printing.printed.front(), temp / "finestra.pdf");
+  ASSERT_FALSE(printed.isNull());
+  ASSERT_EQ(QProcess::execute(QStringLiteral(QUARVESTO_CLI), {"--folder", ui::fromPath(folder.root()), "employees",
+                                                              "pdf", "1", "--out", ui::fromPath(temp / "riga.pdf")}),
+            0);
+  EXPECT_EQ(printed, drawnPage(temp / "riga.pdf")) << "the same page, placeholder portrait included";
 }
 
 TEST_F(EmployeeWindowTest, ShowingASheetWhosePhotoIsGoneShowsThePlaceholderAndMakesTheFolder) {

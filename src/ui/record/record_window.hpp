@@ -81,6 +81,9 @@ class RecordWindow : public RecordWindowBase {
     recordShown(n);
   }
 
+  // The record as the fields show it now, edits included.
+  Record shownRecord() const { return recordFromFields(this, form_); }
+
  protected:
   RecordWindow(const UiServices& services, const RecordForm<Record>& form, const RecordRules& rules)
       : RecordWindowBase(services, rules), form_(form) {}
@@ -105,7 +108,7 @@ class RecordWindow : public RecordWindowBase {
       return;
     }
     beforeSave();
-    const Record record = recordFromFields(this, form_);
+    const Record record = shownRecord();
     const std::size_t stored = position();
     std::size_t written = 0;
     try {
