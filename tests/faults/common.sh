@@ -18,8 +18,13 @@ record_sources=$faults_dir/../../src/core
 work=$(mktemp -d "${TMPDIR:-/tmp}/quarvesto_faults.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
-# How long one command may take before it counts as hanging.
-readonly COMMAND_SECONDS=30
+# How long one command may take before it counts as hanging; under the
+# sanitizers the program runs several times slower.
+if [ -n "${QUARVESTO_FAULTS_SANITIZED:-}" ]; then
+  readonly COMMAND_SECONDS=120
+else
+  readonly COMMAND_SECONDS=30
+fi
 
 # The size of a record, read off the record header: `struct NAME { ... kSize = N;`.
 record_size_of() {
