@@ -70,7 +70,10 @@ finish() {
   stop_process "$program_pid"
   stop_process "$wm_pid"
   stop_process "$xvfb_pid"
-  if [ "$status" -eq 0 ]; then rm -rf "$work"; fi
+  if [ "$status" -eq 0 ]; then
+    say "passed"
+    rm -rf "$work"
+  fi
   exit "$status"
 }
 trap finish EXIT
@@ -168,10 +171,8 @@ answer_box() {
   focus_window "$2"
 }
 
-# Xvfb with openbox, the program started from a copy of PROGRAM_FOLDER in
-# $work/Quarvesto, and the login with the password of a new installation.
-start_session() {
-  local program_source=$1
+# Xvfb with openbox.
+start_display() {
   begin "starting Xvfb ($SCREEN_SIZE) and openbox"
   unset QT_QPA_PLATFORM
   export HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime"
@@ -185,13 +186,20 @@ start_session() {
   openbox --sm-disable >"$work/openbox.log" 2>&1 &
   wm_pid=$!
   wait_until wm_ready
+}
 
+# The program started from a copy of PROGRAM_FOLDER in $work/Quarvesto. A
+# session that starts it otherwise defines its own after sourcing this file.
+start_program() {
   begin "starting the program copied into $work/Quarvesto"
   mkdir "$work/Quarvesto"
   cp "$program_source/Quarvesto" "$program_source/unins000.dll" "$work/Quarvesto/"
   "$work/Quarvesto/Quarvesto" >"$work/program.log" 2>&1 &
   program_pid=$!
+}
 
+# The login with the password of a new installation; the launcher's id goes to `launcher`.
+log_in() {
   begin "logging in"
   local login
   login=$(wait_window '^ Quarvesto - Accesso al programma$')
@@ -201,6 +209,12 @@ start_session() {
   launcher=$(wait_window '^ Quarvesto$')
   focus_window "$launcher"
   check_area "$launcher"
+}
+
+start_session() {
+  start_display
+  start_program
+  log_in
 }
 
 # From the launcher, this year's expense notes through the year menu; the note
@@ -226,5 +240,4 @@ quit_from() {
   wait_until program_ended
   wait "$program_pid"
   program_pid=""
-  say "passed"
 }
