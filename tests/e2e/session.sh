@@ -93,9 +93,17 @@ wait_until() {
 # Whether a visible window's caption matches REGEX; its id goes to `shown`.
 # A search fails now and then on a window that goes away while it is looked
 # at: it is simply tried again.
+# With `window_pid` set, only the windows of that process count.
 window_shown() {
-  shown=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
+  shown=$(windows_named "$1" | head -n 1) || true
   [ -n "$shown" ]
+}
+windows_named() {
+  if [ -n "${window_pid:-}" ]; then
+    xdotool search --all --onlyvisible --pid "$window_pid" --name "$1" 2>/dev/null
+  else
+    xdotool search --onlyvisible --name "$1" 2>/dev/null
+  fi
 }
 
 # The id of the visible window whose caption matches REGEX, once there is one.
@@ -103,7 +111,7 @@ wait_window() {
   wait_until window_shown "$1" && echo "$shown"
 }
 
-no_window() { ! xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
+no_window() { ! windows_named "$1" >/dev/null; }
 window_gone() { ! xdotool search --onlyvisible --name '.' 2>/dev/null | grep -qx "$1"; }
 is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 program_ended() { ! kill -0 "$program_pid" 2>/dev/null; }
