@@ -1,10 +1,11 @@
 #pragma once
 
-#include <cstdio>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+
+#include "core/unique_fd.hpp"
 
 namespace quarvesto::cli {
 
@@ -25,9 +26,6 @@ class InputFile {
   static constexpr std::size_t kCopyAhead = std::size_t{4} << 20;
 
   explicit InputFile(const std::optional<std::string>& source);
-  ~InputFile();
-  InputFile(const InputFile&) = delete;
-  InputFile& operator=(const InputFile&) = delete;
 
   // Reading starts again from the start of the input.
   void rewind();
@@ -39,9 +37,10 @@ class InputFile {
   void copyMore();
 
   // The regular file, or the copy.
-  std::FILE* file_ = nullptr;
-  // What is being copied, until its end.
-  std::FILE* source_ = nullptr;
+  UniqueFd file_;
+  // What is being copied, until its end (standard input through a copy of
+  // its descriptor, which closes without closing standard input).
+  UniqueFd source_;
   std::size_t copied_ = 0;
   std::size_t offset_ = 0;
 };

@@ -4,6 +4,7 @@
 #include <array>
 #include <filesystem>
 #include <iostream>
+#include <string>
 #include <string_view>
 
 #include "arguments.hpp"
@@ -11,6 +12,7 @@
 #include "core/crypt.hpp"
 #include "core/data_folder.hpp"
 #include "core/io_error.hpp"
+#include "core/library_error.hpp"
 #include "core/version.hpp"
 #include "help.hpp"
 #include "other_commands.hpp"
@@ -68,6 +70,13 @@ int run(Arguments& args) {
   throw usageError("comando sconosciuto: " + *command);
 }
 
+// A file, or a part of the installation, that cannot be reached.
+int accessFailure(const std::string& message) {
+  std::cout.flush();
+  std::cerr << "quarvesto-cli: " << message << '\n';
+  return kAccess;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -82,13 +91,10 @@ int main(int argc, char** argv) {
     std::cerr << "quarvesto-cli: " << e.what() << '\n' << e.usage();
     return e.code();
   } catch (const IoError& e) {
-    std::cout.flush();
-    std::cerr << "quarvesto-cli: " << e.what() << '\n';
-    return kAccess;
+    return accessFailure(e.what());
+  } catch (const LibraryError& e) {
+    return accessFailure(e.what());
   } catch (const std::filesystem::filesystem_error& e) {
-    std::cout.flush();
-    std::cerr << "quarvesto-cli: impossibile leggere " << e.path1().string() << ": "
-              << systemErrorText(e.code().value()) << '\n';
-    return kAccess;
+    return accessFailure("impossibile leggere " + e.path1().string() + ": " + systemErrorText(e.code().value()));
   }
 }

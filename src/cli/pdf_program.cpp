@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <utility>
 
 #include "cli_error.hpp"
 #include "core/io_error.hpp"
@@ -35,6 +36,8 @@ PdfProgram::PdfProgram() {
   const auto program = programBesideThisOne();
   int ends[2];
   if (pipe2(ends, O_CLOEXEC) != 0) throw startFailure(program, errno);
+  UniqueFd reading(ends[0]);
+  UniqueFd writing(ends[1]);
   // A program that ends early must not end this one with SIGPIPE: the write
   // fails instead and the program's own exit code tells what happened. The
   // program itself gets the default back.
@@ -48,18 +51,17 @@ PdfProgram::PdfProgram() {
   posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, ends[0], STDIN_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, reading.get(), STDIN_FILENO);
   char* const arguments[] = {const_cast<char*>("quarvesto-pdf"), nullptr};
   const int failure = posix_spawn(&pid_, program.c_str(), &actions, &attributes, arguments, environ);
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attributes);
-  close(ends[0]);
+  reading = UniqueFd();
   if (failure != 0) {
-    close(ends[1]);
     pid_ = -1;
     throw startFailure(program, failure);
   }
-  input_ = ends[1];
+  input_ = std::move(writing);
 }
 
 PdfProgram::~PdfProgram() {
@@ -75,19 +77,11 @@ bool PdfProgram::sendText(std::string_view piece) {
 }
 
 bool PdfProgram::sendBytes(const std::string& bytes) {
-  std::size_t written = 0;
-  while (written < bytes.size()) {
-    const ssize_t n = write(input_, bytes.data() + written, bytes.size() - written);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return false;
-    written += static_cast<std::size_t>(n);
-  }
-  return true;
+  return input_.writeFully(bytes) == 0;
 }
 
 int PdfProgram::waitForExit() {
-  close(input_);
-  input_ = -1;
+  input_ = UniqueFd();
   int status = 0;
   while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
   }

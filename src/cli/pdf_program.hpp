@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include "core/unique_fd.hpp"
 #include "pdf_request.hpp"
 
 namespace quarvesto::cli {
@@ -31,7 +32,7 @@ class PdfProgram {
   int waitForExit();
 
   pid_t pid_ = -1;
-  int input_ = -1;
+  UniqueFd input_;
 };
 
 }  // namespace quarvesto::cli

@@ -299,7 +299,7 @@ int add(const ArchiveSource<Kind>& source, Arguments& args, std::ostream& out) {
   auto append = archive.startAppend();
   std::size_t added = 0;
   std::size_t first = 0;
-  {
+  try {
     const AddInterruptions::Watch watch(append);
     added = RecordListReader<Record>([&](Record& record, std::size_t index) {
               checkAmounts<Kind>(record, index, normalise);
@@ -307,6 +307,11 @@ int add(const ArchiveSource<Kind>& source, Arguments& args, std::ostream& out) {
             }).read(input);
     AddInterruptions::holdOff();
     first = append.commit();
+  } catch (...) {
+    // Interruptions are held off by now. An archive that cannot be put back
+    // is told instead of the failure that stopped the add.
+    append.cutBack();
+    throw;
   }
   for (std::size_t i = 0; i < added; ++i) out << first + i << '\n';
   out.flush();

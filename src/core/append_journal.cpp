@@ -16,18 +16,6 @@ namespace {
 // than its first line and one record.
 constexpr std::size_t kLargestJournal = 1 << 16;
 
-bool writeAll(int fd, const char* data, std::size_t size) {
-  while (size > 0) {
-    const ssize_t n = ::write(fd, data, size);
-    if (n < 0 && errno == EINTR) continue;
-    if (n == 0) errno = EIO;
-    if (n <= 0) return false;
-    data += n;
-    size -= static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
 // Reads a decimal number at `text` up to `stop`; nullopt when there is none.
 std::optional<std::size_t> numberBefore(std::string_view& text, char stop) {
   std::size_t value = 0;
@@ -38,10 +26,12 @@ std::optional<std::size_t> numberBefore(std::string_view& text, char stop) {
   return value;
 }
 
-// Flushes a folder's entries to disk. A file system that cannot flush a
-// folder (some network shares say EINVAL) has flushed the journal itself.
-bool flushFolder(int folder) {
-  return ::fsync(folder) == 0 || errno == EINVAL || errno == ENOTSUP;
+// Flushes a folder's entries to disk; returns 0 or the error number. A file
+// system that cannot flush a folder (some network shares say EINVAL) has
+// flushed the journal itself.
+int flushFolder(const UniqueFd& folder) {
+  const int error = folder.sync();
+  return error == EINVAL || error == ENOTSUP ? 0 : error;
 }
 
 }  // namespace
@@ -53,33 +43,18 @@ std::filesystem::path journalPath(const std::filesystem::path& archive) {
 AppendJournal::AppendJournal(const std::filesystem::path& archive)
     : path_(journalPath(archive)), name_(path_.filename().string()) {
   const auto folder = archive.has_parent_path() ? archive.parent_path() : std::filesystem::path(".");
-  folder_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folder_ < 0) throw IoError("impossibile aprire la cartella dell'archivio", folder, errno);
-}
-
-AppendJournal::~AppendJournal() {
-  ::close(folder_);
+  folder_ = UniqueFd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!folder_.isOpen()) throw IoError("impossibile aprire la cartella dell'archivio", folder, errno);
 }
 
 std::optional<JournalEntry> AppendJournal::read() const {
-  const int fd = ::openat(folder_, name_.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-  if (fd < 0 && errno == ENOENT) return std::nullopt;
-  if (fd < 0) throw IoError("impossibile leggere il file di ripristino", path_, errno);
+  const UniqueFd file(::openat(folder_.get(), name_.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
+  if (!file.isOpen() && errno == ENOENT) return std::nullopt;
+  if (!file.isOpen()) throw IoError("impossibile leggere il file di ripristino", path_, errno);
   std::string content(kLargestJournal + 1, '\0');
-  std::size_t size = 0;
-  while (size < content.size()) {
-    const ssize_t n = ::read(fd, content.data() + size, content.size() - size);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      const int error = errno;
-      ::close(fd);
-      throw IoError("impossibile leggere il file di ripristino", path_, error);
-    }
-    if (n == 0) break;
-    size += static_cast<std::size_t>(n);
-  }
-  ::close(fd);
-  std::string_view text(content.data(), size);
+  const ReadResult read = file.readFully(content);
+  if (read.error != 0) throw IoError("impossibile leggere il file di ripristino", path_, read.error);
+  std::string_view text(content.data(), read.bytes);
   JournalEntry entry;
   const auto earlierSize = numberBefore(text, ' ');
   const auto count = earlierSize ? numberBefore(text, '\n') : std::nullopt;
@@ -93,24 +68,25 @@ std::optional<JournalEntry> AppendJournal::read() const {
 void AppendJournal::write(std::size_t earlierSize, std::span<const char> overwritten) const {
   std::string content = std::to_string(earlierSize) + ' ' + std::to_string(overwritten.size()) + '\n';
   content.append(overwritten.begin(), overwritten.end());
-  const int fd = ::openat(folder_, name_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
-  if (fd < 0) throw IoError("impossibile creare il file di ripristino", path_, errno);
-  int failure = 0;
-  if (!writeAll(fd, content.data(), content.size()) || ::fsync(fd) != 0) failure = errno;
-  if (::close(fd) != 0 && failure == 0) failure = errno;
-  if (failure == 0 && !flushFolder(folder_)) failure = errno;
+  UniqueFd file(::openat(folder_.get(), name_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666));
+  if (!file.isOpen()) throw IoError("impossibile creare il file di ripristino", path_, errno);
+  int failure = file.writeFully(content);
+  if (failure == 0) failure = file.sync();
+  if (const int closed = file.close(); failure == 0) failure = closed;
+  if (failure == 0) failure = flushFolder(folder_);
   if (failure != 0) {
-    ::unlinkat(folder_, name_.c_str(), 0);
+    ::unlinkat(folder_.get(), name_.c_str(), 0);
     throw IoError("impossibile scrivere il file di ripristino", path_, failure);
   }
 }
 
 void AppendJournal::remove() const {
-  if (!removeNow()) throw IoError("impossibile togliere il file di ripristino", path_, errno);
+  if (const int error = removeNow(); error != 0)
+    throw IoError("impossibile togliere il file di ripristino", path_, error);
 }
 
-bool AppendJournal::removeNow() const noexcept {
-  if (::unlinkat(folder_, name_.c_str(), 0) != 0 && errno != ENOENT) return false;
+int AppendJournal::removeNow() const noexcept {
+  if (::unlinkat(folder_.get(), name_.c_str(), 0) != 0 && errno != ENOENT) return errno;
   return flushFolder(folder_);
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "unique_fd.hpp"
+
 namespace quarvesto {
 
 // The rollback journal of an append, `<archive>.journal` beside the archive.
@@ -31,9 +33,6 @@ class AppendJournal {
  public:
   // Opens the archive's folder; raises IoError when it cannot.
   explicit AppendJournal(const std::filesystem::path& archive);
-  ~AppendJournal();
-  AppendJournal(const AppendJournal&) = delete;
-  AppendJournal& operator=(const AppendJournal&) = delete;
 
   const std::filesystem::path& path() const { return path_; }
 
@@ -43,13 +42,14 @@ class AppendJournal {
   void write(std::size_t earlierSize, std::span<const char> overwritten) const;
   // Removes it and flushes its folder; raises IoError when that fails.
   void remove() const;
-  // The same with only calls that are safe in a signal handler; says whether it worked.
-  bool removeNow() const noexcept;
+  // The same with only calls that are safe in a signal handler; returns 0 or
+  // the error number.
+  int removeNow() const noexcept;
 
  private:
   std::filesystem::path path_;
   std::string name_;
-  int folder_ = -1;
+  UniqueFd folder_;
 };
 
 }  // namespace quarvesto

@@ -7,36 +7,35 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <stdexcept>
 #include <string>
 
 #include "append_journal.hpp"
-#include "file_lock.hpp"
+#include "unique_fd.hpp"
 
 namespace quarvesto {
 
 namespace {
 
 enum class Access { Read, ReadWrite };
-enum class FlushToDisk { No, Yes };
 
-// The file descriptor of one operation; closing is checked by finish().
+// The record size that does not fit is the caller's mistake, never the file's.
+constexpr const char* kWrongSize = "scheda di dimensione errata per l'archivio";
+
+// The file descriptor of one operation, closed by finish() after reading and
+// by finishWritten() after writing.
 class OpenFile {
  public:
   // Reading needs no write permission. A missing archive is created empty
   // either way, as the windows expect of a year opened for the first time.
   OpenFile(const std::filesystem::path& path, Access access) : path_(path) { open(access); }
-  ~OpenFile() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  OpenFile(const OpenFile&) = delete;
-  OpenFile& operator=(const OpenFile&) = delete;
 
-  int fd() const { return fd_; }
+  const UniqueFd& fd() const { return fd_; }
   const std::filesystem::path& path() const { return path_; }
 
   std::size_t size() const {
     struct stat st {};
-    if (::fstat(fd_, &st) != 0) throw IoError("impossibile leggere la dimensione dell'archivio", path_, errno);
+    if (::fstat(fd_.get(), &st) != 0) throw IoError("impossibile leggere la dimensione dell'archivio", path_, errno);
     return static_cast<std::size_t>(st.st_size);
   }
 
@@ -47,72 +46,63 @@ class OpenFile {
   // append removes the archive it created) is left for the one now at its path.
   void lockForWriting() {
     for (;;) {
-      if (const int error = waitForWriteLock(fd_); error != 0)
+      if (const int error = fd_.waitForWriteLock(); error != 0)
         throw IoError("impossibile bloccare l'archivio", path_, error);
       struct stat held {};
       struct stat named {};
-      if (::fstat(fd_, &held) != 0) throw IoError("impossibile bloccare l'archivio", path_, errno);
+      if (::fstat(fd_.get(), &held) != 0) throw IoError("impossibile bloccare l'archivio", path_, errno);
       if (::stat(path_.c_str(), &named) == 0) {
         if (named.st_dev == held.st_dev && named.st_ino == held.st_ino) return;
       } else if (errno != ENOENT) {
         throw IoError("impossibile bloccare l'archivio", path_, errno);
       }
-      ::close(fd_);
-      fd_ = -1;
+      fd_ = UniqueFd();
       open(Access::ReadWrite);
     }
   }
 
   // Takes the lock only when no other process holds it; says whether it did.
   bool tryLock() const {
-    const int error = tryWriteLock(fd_);
+    const int error = fd_.tryWriteLock();
     if (error != 0 && error != EAGAIN) throw IoError("impossibile bloccare l'archivio", path_, error);
     return error == 0;
   }
 
-  void readAt(char* data, std::size_t size, std::size_t offset) const {
-    std::size_t done = 0;
-    while (done < size) {
-      const ssize_t n = ::pread(fd_, data + done, size - done, static_cast<off_t>(offset + done));
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) throw IoError("impossibile leggere l'archivio", path_, errno);
-      if (n == 0) throw IoError("l'archivio finisce dentro una scheda", path_);
-      done += static_cast<std::size_t>(n);
-    }
+  void readAt(std::span<char> into, std::size_t offset) const {
+    const ReadResult read = fd_.readFully(into, offset);
+    if (read.error != 0) throw IoError("impossibile leggere l'archivio", path_, read.error);
+    if (read.bytes < into.size()) throw IoError("l'archivio finisce dentro una scheda", path_);
   }
 
-  void writeAt(const char* data, std::size_t size, std::size_t offset, FlushToDisk flush = FlushToDisk::Yes) const {
-    std::size_t done = 0;
-    while (done < size) {
-      const ssize_t n = ::pwrite(fd_, data + done, size - done, static_cast<off_t>(offset + done));
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) throw IoError("impossibile scrivere l'archivio", path_, n < 0 ? errno : EIO);
-      done += static_cast<std::size_t>(n);
-    }
-    if (flush == FlushToDisk::Yes) flushToDisk();
+  void writeAt(std::span<const char> bytes, std::size_t offset) const {
+    if (const int error = fd_.writeFully(bytes, offset); error != 0)
+      throw IoError("impossibile scrivere l'archivio", path_, error);
   }
 
   void flushToDisk() const {
-    if (::fsync(fd_) != 0) throw IoError("impossibile scrivere l'archivio sul disco", path_, errno);
+    if (const int error = fd_.sync(); error != 0)
+      throw IoError("impossibile scrivere l'archivio sul disco", path_, error);
   }
 
   // Closing releases the lock too.
   void finish() {
-    const int fd = fd_;
-    fd_ = -1;
-    if (::close(fd) != 0) throw IoError("impossibile chiudere l'archivio", path_, errno);
+    if (const int error = fd_.close(); error != 0) throw IoError("impossibile chiudere l'archivio", path_, error);
   }
+
+  // Once what was written is on disk a failing close has lost nothing, and
+  // the lock goes all the same: the write is done and is reported as done, so
+  // that nobody makes it a second time.
+  void finishWritten() { fd_.close(); }
 
  private:
   void open(Access access) {
-    if (access == Access::Read) fd_ = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (access == Access::ReadWrite || (fd_ < 0 && errno == ENOENT)) openForWriting();
-    if (fd_ < 0) throw IoError("impossibile aprire l'archivio", path_, errno);
+    if (access == Access::Read) fd_ = UniqueFd(::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (access == Access::ReadWrite || (!fd_.isOpen() && errno == ENOENT)) openForWriting();
+    if (!fd_.isOpen()) throw IoError("impossibile aprire l'archivio", path_, errno);
     struct stat st {};
-    const int statError = ::fstat(fd_, &st) == 0 ? 0 : errno;
+    const int statError = ::fstat(fd_.get(), &st) == 0 ? 0 : errno;
     if (statError != 0 || !S_ISREG(st.st_mode)) {
-      ::close(fd_);
-      fd_ = -1;
+      fd_ = UniqueFd();
       if (statError != 0) throw IoError("impossibile aprire l'archivio", path_, statError);
       throw IoError("l'archivio non è un file", path_);
     }
@@ -120,16 +110,16 @@ class OpenFile {
 
   void openForWriting() {
     created_ = false;
-    fd_ = ::open(path_.c_str(), O_RDWR | O_CLOEXEC);
-    if (fd_ >= 0 || errno != ENOENT) return;
-    fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    created_ = fd_ >= 0;
+    fd_ = UniqueFd(::open(path_.c_str(), O_RDWR | O_CLOEXEC));
+    if (fd_.isOpen() || errno != ENOENT) return;
+    fd_ = UniqueFd(::open(path_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    created_ = fd_.isOpen();
     // A link to a missing file: the file it names is created, as always.
-    if (fd_ < 0 && errno == EEXIST) fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (!fd_.isOpen() && errno == EEXIST) fd_ = UniqueFd(::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666));
   }
 
   std::filesystem::path path_;
-  int fd_ = -1;
+  UniqueFd fd_;
   bool created_ = false;
 };
 
@@ -143,13 +133,25 @@ std::optional<InterruptedAppend> restoreInterrupted(const OpenFile& file, const 
   InterruptedAppend found{.sizeFound = file.size()};
   found.sizeRestored = found.sizeFound;
   if (entry->whole && found.sizeFound >= entry->earlierSize) {
-    if (::ftruncate(file.fd(), static_cast<off_t>(entry->earlierSize)) != 0)
-      throw IoError("impossibile ripristinare l'archivio", file.path(), errno);
-    file.writeAt(entry->overwritten.data(), entry->overwritten.size(), entry->earlierSize - entry->overwritten.size());
+    if (const int error = file.fd().truncate(entry->earlierSize); error != 0)
+      throw IoError("impossibile ripristinare l'archivio", file.path(), error);
+    file.writeAt(entry->overwritten, entry->earlierSize - entry->overwritten.size());
+    file.flushToDisk();
     found.sizeRestored = entry->earlierSize;
   }
   journal.remove();
   return found;
+}
+
+// Writes a record's earlier bytes back over a write of it that failed. When
+// that fails too, the record may be half old and half new: that is what the
+// caller is told, rather than the first failure.
+void putBack(const OpenFile& file, std::span<const char> earlier, std::size_t offset, std::size_t position) {
+  int error = file.fd().writeFully(earlier, offset);
+  if (error == 0) error = file.fd().sync();
+  if (error != 0)
+    throw IoError("impossibile ripristinare la scheda " + std::to_string(position) + " dopo una scrittura non riuscita",
+                  file.path(), error);
 }
 
 // A block that stays in the processor's cache while its records are looked at.
@@ -177,7 +179,7 @@ std::vector<char> ArchiveFile::read(std::size_t position) const {
   if (position < 1 || position > file.size() / recordSize_)
     throw IoError("la scheda " + std::to_string(position) + " non è in archivio", path_);
   std::vector<char> bytes(recordSize_);
-  file.readAt(bytes.data(), recordSize_, (position - 1) * recordSize_);
+  file.readAt(bytes, (position - 1) * recordSize_);
   file.finish();
   return bytes;
 }
@@ -189,7 +191,7 @@ void ArchiveFile::forEach(const Visitor& visit) const {
   std::vector<char> block(perBlock * recordSize_);
   for (std::size_t first = 0; first < total; first += perBlock) {
     const std::size_t n = std::min(perBlock, total - first);
-    file.readAt(block.data(), n * recordSize_, first * recordSize_);
+    file.readAt(std::span<char>(block.data(), n * recordSize_), first * recordSize_);
     for (std::size_t i = 0; i < n; ++i)
       visit(first + i + 1, std::span<const char>(block.data() + i * recordSize_, recordSize_));
   }
@@ -200,7 +202,8 @@ void ArchiveFile::forEachKept(const KeepRecord& keep, const Visitor& visit) cons
   OpenFile file(path_, Access::Read);
   scanInTwoLanes(
       file.size() / recordSize_, recordSize_,
-      [&](char* data, std::size_t size, std::size_t offset) { file.readAt(data, size, offset); }, keep, visit);
+      [&](char* data, std::size_t size, std::size_t offset) { file.readAt(std::span<char>(data, size), offset); }, keep,
+      visit);
   file.finish();
 }
 
@@ -211,14 +214,14 @@ void ArchiveFile::forEachAt(std::span<const std::size_t> positions, const Visito
   for (const std::size_t position : positions) {
     if (position < 1 || position > total)
       throw IoError("la scheda " + std::to_string(position) + " non è in archivio", path_);
-    file.readAt(bytes.data(), recordSize_, (position - 1) * recordSize_);
+    file.readAt(bytes, (position - 1) * recordSize_);
     visit(position, bytes);
   }
   file.finish();
 }
 
 void ArchiveFile::write(std::size_t position, std::span<const char> bytes) const {
-  if (bytes.size() != recordSize_) throw IoError("scheda di dimensione errata per l'archivio", path_);
+  if (bytes.size() != recordSize_) throw std::logic_error(kWrongSize);
   OpenFile file(path_, Access::ReadWrite);
   const AppendJournal journal(path_);
   file.lockForWriting();
@@ -227,25 +230,25 @@ void ArchiveFile::write(std::size_t position, std::span<const char> bytes) const
     throw IoError("la scheda " + std::to_string(position) + " non è in archivio", path_);
   const std::size_t offset = (position - 1) * recordSize_;
   std::vector<char> earlier(recordSize_);
-  file.readAt(earlier.data(), recordSize_, offset);
+  file.readAt(earlier, offset);
   try {
-    file.writeAt(bytes.data(), recordSize_, offset);
+    file.writeAt(bytes, offset);
+    file.flushToDisk();
   } catch (const IoError&) {
     // A record half old and half new would be worse than the old one.
-    [[maybe_unused]] const ssize_t restored =
-        ::pwrite(file.fd(), earlier.data(), recordSize_, static_cast<off_t>(offset));
+    putBack(file, earlier, offset, position);
     throw;
   }
-  file.finish();
+  file.finishWritten();
 }
 
 std::size_t ArchiveFile::append(std::span<const char> bytes) const {
-  if (bytes.size() != recordSize_) throw IoError("scheda di dimensione errata per l'archivio", path_);
+  if (bytes.size() != recordSize_) throw std::logic_error(kWrongSize);
   return appendAll(bytes);
 }
 
 std::size_t ArchiveFile::appendAll(std::span<const char> bytes) const {
-  if (bytes.size() % recordSize_ != 0) throw IoError("scheda di dimensione errata per l'archivio", path_);
+  if (bytes.size() % recordSize_ != 0) throw std::logic_error(kWrongSize);
   std::size_t handed = 0;
   return appendFrom([&](std::span<char> block) {
     const std::size_t n = std::min(bytes.size() - handed, block.size() / recordSize_ * recordSize_);
@@ -257,12 +260,17 @@ std::size_t ArchiveFile::appendAll(std::span<const char> bytes) const {
 
 std::size_t ArchiveFile::appendFrom(const Producer& fill) const {
   ArchiveAppend append(*this);
-  std::vector<char> block(std::max<std::size_t>(1, kBlockBytes / recordSize_) * recordSize_);
-  for (std::size_t filled; (filled = fill(block)) > 0;) {
-    if (filled > block.size()) throw IoError("scheda di dimensione errata per l'archivio", path_);
-    append.add(std::span<const char>(block.data(), filled));
+  try {
+    std::vector<char> block(std::max<std::size_t>(1, kBlockBytes / recordSize_) * recordSize_);
+    for (std::size_t filled; (filled = fill(block)) > 0;) {
+      if (filled > block.size()) throw std::logic_error(kWrongSize);
+      append.add(std::span<const char>(block.data(), filled));
+    }
+    return append.commit();
+  } catch (...) {
+    append.cutBack();
+    throw;
   }
-  return append.commit();
 }
 
 std::optional<InterruptedAppend> ArchiveFile::restoreInterruptedAppend() const {
@@ -271,7 +279,7 @@ std::optional<InterruptedAppend> ArchiveFile::restoreInterruptedAppend() const {
   const AppendJournal journal(path_);
   if (!file.tryLock()) return InterruptedAppend{.inProgress = true};
   auto found = restoreInterrupted(file, journal);
-  file.finish();
+  file.finishWritten();
   return found;
 }
 
@@ -284,7 +292,7 @@ struct ArchiveAppend::State {
     start = earlierSize / recordSize * recordSize;
     offset = start;
     cutShort.resize(earlierSize - start);
-    file.readAt(cutShort.data(), cutShort.size(), start);
+    file.readAt(cutShort, start);
   }
 
   void write() {
@@ -293,23 +301,24 @@ struct ArchiveAppend::State {
       journalWritten = true;
       journal.write(earlierSize, cutShort);
     }
-    file.writeAt(pending.data(), pending.size(), offset, FlushToDisk::No);
+    file.writeAt(pending, offset);
     offset += pending.size();
     pending.clear();
   }
 
   // Whatever went wrong, the file goes back to what it was before the append,
   // and an archive the append created goes away; the journal goes only once
-  // that is on disk. Only calls that are safe in a signal handler.
-  bool cutBack() noexcept {
-    const int fd = file.fd();
-    const bool restored = ::ftruncate(fd, static_cast<off_t>(earlierSize)) == 0 &&
-                          ::pwrite(fd, cutShort.data(), cutShort.size(), static_cast<off_t>(start)) ==
-                              static_cast<ssize_t>(cutShort.size()) &&
-                          ::fsync(fd) == 0;
-    if (!restored) return false;
+  // that is on disk. Returns 0 or the error number of the step that failed,
+  // which leaves the journal for the next writer. Only calls that are safe in
+  // a signal handler.
+  int restore() noexcept {
+    const UniqueFd& fd = file.fd();
+    int error = fd.truncate(earlierSize);
+    if (error == 0) error = fd.writeFully(cutShort, start);
+    if (error == 0) error = fd.sync();
+    if (error != 0) return error;
     if (file.created() && earlierSize == 0) ::unlink(file.path().c_str());
-    return !journalWritten || journal.removeNow();
+    return journalWritten ? journal.removeNow() : 0;
   }
 
   OpenFile file;
@@ -324,20 +333,22 @@ struct ArchiveAppend::State {
   // Set before the journal is written, so that a signal handler removes a
   // journal begun.
   std::atomic<bool> journalWritten = false;
-  bool committed = false;
+  // Committed or cut back: nothing more to do.
+  bool ended = false;
 };
 
 ArchiveAppend::ArchiveAppend(const ArchiveFile& file) : state_(std::make_unique<State>(file)) {}
 
 ArchiveAppend::ArchiveAppend(ArchiveAppend&&) noexcept = default;
 
+// An append let go without commit() or cutBack() has nobody to tell when the
+// file cannot be put back: the journal it leaves then lets the next writer do it.
 ArchiveAppend::~ArchiveAppend() {
-  if (state_ && !state_->committed) state_->cutBack();
+  if (state_ && !state_->ended) state_->restore();
 }
 
 void ArchiveAppend::add(std::span<const char> records) {
-  if (records.size() % state_->recordSize != 0)
-    throw IoError("scheda di dimensione errata per l'archivio", state_->file.path());
+  if (records.size() % state_->recordSize != 0) throw std::logic_error(kWrongSize);
   state_->pending.insert(state_->pending.end(), records.begin(), records.end());
   if (state_->pending.size() >= kBlockBytes) state_->write();
 }
@@ -347,13 +358,20 @@ std::size_t ArchiveAppend::commit() {
   state_->file.flushToDisk();
   // Once the journal is gone for good the records stay: only then are they reported.
   if (state_->journalWritten) state_->journal.remove();
-  state_->committed = true;
-  state_->file.finish();
+  state_->ended = true;
+  state_->file.finishWritten();
   return state_->start / state_->recordSize + 1;
 }
 
+void ArchiveAppend::cutBack() {
+  if (state_->ended) return;
+  state_->ended = true;
+  if (const int error = state_->restore(); error != 0)
+    throw IoError("impossibile ripristinare l'archivio dopo un'aggiunta non riuscita", state_->file.path(), error);
+}
+
 bool ArchiveAppend::abandon() noexcept {
-  return state_->cutBack();
+  return state_->restore() == 0;
 }
 
 }  // namespace quarvesto

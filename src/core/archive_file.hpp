@@ -31,8 +31,10 @@ struct InterruptedAppend {
 // A flat file of fixed-size records without header. Record n (1-based) starts
 // at (n - 1) * recordSize; bytes after the last whole record do not count.
 // Every operation opens the file (creating it empty when missing), works and
-// closes it again; every failure raises IoError. Counting and reading open the
-// file read-only, so a file that may not be written can still be read.
+// closes it again; every failure of the file raises IoError, bytes that are not
+// whole records std::logic_error. Counting and reading open the file read-only,
+// so a file that may not be written can still be read. A write is reported as
+// done once its bytes are on disk, even when the close after it fails.
 class ArchiveFile {
  public:
   using Visitor = std::function<void(std::size_t position, std::span<const char> bytes)>;
@@ -55,7 +57,8 @@ class ArchiveFile {
   // Visits the records at `positions`, in that order, through one opening.
   void forEachAt(std::span<const std::size_t> positions, const Visitor& visit) const;
   // Overwrites record `position`; on return the bytes are on disk. When the
-  // write fails the record's earlier bytes are put back as far as possible.
+  // write fails the record's earlier bytes are put back; when that fails too,
+  // the IoError says that the record could not be put back.
   void write(std::size_t position, std::span<const char> bytes) const;
   // Writes after the last whole record under an advisory lock, so that two
   // programs appending to one shared file both keep their record. Returns the
@@ -66,8 +69,8 @@ class ArchiveFile {
   std::size_t appendAll(std::span<const char> bytes) const;
   // Appends every record `fill` produces, a block at a time, under one lock
   // and one flush to disk. All or nothing: on any failure, the producer's
-  // included, the file is cut back to its length before the call. Returns the
-  // position of the first record.
+  // included, the file is cut back to its length before the call (see
+  // ArchiveAppend::cutBack). Returns the position of the first record.
   std::size_t appendFrom(const Producer& fill) const;
   // Every write and append first puts back what an append that did not end
   // left (see append_journal.hpp). This does the same without writing and
@@ -84,8 +87,9 @@ class ArchiveFile {
 // after the last whole record (over any bytes a cut-short write left behind),
 // under one lock held until the end, a block at a time. All or nothing: unless
 // commit() succeeds, the file goes back to exactly what it was (an archive
-// the append created goes away); and if the program dies meanwhile, the
-// journal it wrote before the first appended byte lets the next writer do so.
+// the append created goes away); and if the program dies meanwhile, or the
+// file cannot be put back, the journal it wrote before the first appended byte
+// lets the next writer do so.
 class ArchiveAppend {
  public:
   explicit ArchiveAppend(const ArchiveFile& file);
@@ -96,8 +100,15 @@ class ArchiveAppend {
   // Whole records, their bytes one after another.
   void add(std::span<const char> records);
   // Writes what is left, flushes to disk and releases the lock. Returns the
-  // position of the first record added.
+  // position of the first record added: from there on the records stay, and
+  // are reported even when closing the file fails.
   std::size_t commit();
+  // Puts the file back after a failure, the caller's own included; nothing
+  // after commit() or a first cutBack(). Raises IoError when the file cannot
+  // be put back (the journal stays for the next writer): a failed append must
+  // not look like one that left the archive as it was. Without a call to
+  // either, the destructor puts the file back and has nobody to tell.
+  void cutBack();
   // For a signal handler that ends the program: puts the file back at once,
   // with only calls that are safe there. Returns whether it could; if not, the
   // journal stays for the next writer. Never while commit() runs.

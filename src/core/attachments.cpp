@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -12,6 +11,7 @@
 #include "io_error.hpp"
 #include "symbolic_links.hpp"
 #include "text.hpp"
+#include "unique_fd.hpp"
 
 namespace quarvesto {
 
@@ -26,31 +26,24 @@ class ReadOnlyFile {
  public:
   explicit ReadOnlyFile(const std::filesystem::path& path)
       : path_(path), fd_(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)) {
-    if (fd_ < 0) throw IoError("impossibile leggere il file", path_, errno);
+    if (!fd_.isOpen()) throw IoError("impossibile leggere il file", path_, errno);
     struct stat st {};
-    const int error = ::fstat(fd_, &st) == 0 ? 0 : errno;
-    if (error == 0 && S_ISREG(st.st_mode)) return;
-    ::close(fd_);
-    if (error != 0) throw IoError("impossibile leggere il file", path_, error);
+    if (::fstat(fd_.get(), &st) != 0) throw IoError("impossibile leggere il file", path_, errno);
+    if (S_ISREG(st.st_mode)) return;
     if (S_ISDIR(st.st_mode)) throw IoError("impossibile leggere il file", path_, EISDIR);
     throw IoError("non è un file normale e non si può allegare", path_);
   }
-  ~ReadOnlyFile() { ::close(fd_); }
-  ReadOnlyFile(const ReadOnlyFile&) = delete;
-  ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
 
   // The next piece of the file; empty at its end.
-  std::string_view read(CopyBuffer& buffer) {
-    for (;;) {
-      const ssize_t n = ::read(fd_, buffer.data(), buffer.size());
-      if (n >= 0) return {buffer.data(), static_cast<std::size_t>(n)};
-      if (errno != EINTR) throw IoError("impossibile leggere il file", path_, errno);
-    }
+  std::string_view read(CopyBuffer& buffer) const {
+    const ReadResult read = fd_.readFully(buffer);
+    if (read.error != 0) throw IoError("impossibile leggere il file", path_, read.error);
+    return {buffer.data(), read.bytes};
   }
 
  private:
   std::filesystem::path path_;
-  int fd_;
+  UniqueFd fd_;
 };
 
 // Whether `file` of `folder` is a symbolic link that, followed to its end

@@ -14,6 +14,7 @@
 #include "io_error.hpp"
 #include "symbolic_links.hpp"
 #include "temporary_files.hpp"
+#include "unique_fd.hpp"
 
 namespace quarvesto {
 
@@ -48,17 +49,14 @@ void removeLeftTemporariesOnce(const std::filesystem::path& folder) {
 // stays locked while it is written, so that a process of another machine
 // sharing the folder does not take it for a leftover (where the file system
 // has no locks, its name alone tells).
-int createTemporary(const std::filesystem::path& target, std::filesystem::path& temporary,
-                    const std::filesystem::path& named) {
+UniqueFd createTemporary(const std::filesystem::path& target, std::filesystem::path& temporary,
+                         const std::filesystem::path& named) {
   for (;;) {
     temporary = target;
     temporary.replace_filename(temporaryName(::getpid(), temporaryCounter++));
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0) {
-      struct flock lock {};
-      lock.l_type = F_WRLCK;
-      lock.l_whence = SEEK_SET;
-      ::fcntl(fd, F_SETLK, &lock);
+    UniqueFd fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    if (fd.isOpen()) {
+      fd.tryWriteLock();
       return fd;
     }
     if (errno != EEXIST) throw IoError("impossibile scrivere il file", named, errno);
@@ -67,26 +65,20 @@ int createTemporary(const std::filesystem::path& target, std::filesystem::path& 
 
 // A device, a pipe or a socket, opened without waiting for a reader and then
 // written as usual.
-int openStraightThrough(const std::filesystem::path& path, bool pipe) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0 && errno == ENXIO && pipe) throw IoError("nessun programma legge dalla pipe", path);
-  if (fd < 0) throw IoError("impossibile scrivere il file", path, errno);
-  const int flags = ::fcntl(fd, F_GETFL);
-  if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
-    const int error = errno;
-    ::close(fd);
-    throw IoError("impossibile scrivere il file", path, error);
-  }
+UniqueFd openStraightThrough(const std::filesystem::path& path, bool pipe) {
+  UniqueFd fd(::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (!fd.isOpen() && errno == ENXIO && pipe) throw IoError("nessun programma legge dalla pipe", path);
+  if (!fd.isOpen()) throw IoError("impossibile scrivere il file", path, errno);
+  const int flags = ::fcntl(fd.get(), F_GETFL);
+  if (flags < 0 || ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK) != 0)
+    throw IoError("impossibile scrivere il file", path, errno);
   return fd;
 }
 
-// The rename is on disk only once the folder is.
-void syncFolder(const std::filesystem::path& folder, const std::filesystem::path& named) {
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) throw IoError("impossibile scrivere il file sul disco", named, errno);
-  const int error = ::fsync(fd) == 0 ? 0 : errno;
-  ::close(fd);
-  if (error != 0) throw IoError("impossibile scrivere il file sul disco", named, error);
+// The rename is on disk only once the folder is. Returns 0 or the error number.
+int syncFolder(const std::filesystem::path& folder) {
+  const UniqueFd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  return fd.isOpen() ? fd.sync() : errno;
 }
 
 }  // namespace
@@ -110,46 +102,43 @@ void FileReplacement::openTemporary(const std::filesystem::path& target) {
   const bool keepMode = ::stat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode);
   fd_ = createTemporary(target, temporary_, path_);
   target_ = target;
-  if (keepMode && ::fchmod(fd_, existing.st_mode & 07777) != 0) {
+  if (keepMode && ::fchmod(fd_.get(), existing.st_mode & 07777) != 0) {
     const int error = errno;
-    ::close(fd_);
-    fd_ = -1;
+    fd_ = UniqueFd();
     ::unlink(temporary_.c_str());
     throw IoError("impossibile scrivere il file", path_, error);
   }
 }
 
 FileReplacement::~FileReplacement() {
-  if (fd_ < 0) return;
-  ::close(fd_);
+  if (!fd_.isOpen()) return;
+  fd_ = UniqueFd();
   if (!target_.empty()) ::unlink(temporary_.c_str());
 }
 
 void FileReplacement::write(std::string_view bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) throw IoError("impossibile scrivere il file", path_, n < 0 ? errno : EIO);
-    done += static_cast<std::size_t>(n);
-  }
+  if (const int error = fd_.writeFully(bytes); error != 0) throw IoError("impossibile scrivere il file", path_, error);
 }
 
 void FileReplacement::commit() {
   // A pipe or a terminal has no disk to flush to.
-  if (::fsync(fd_) != 0 && !(target_.empty() && errno == EINVAL))
-    throw IoError("impossibile scrivere il file sul disco", path_, errno);
-  const int written = fd_;
-  fd_ = -1;
-  const int closeError = ::close(written) == 0 ? 0 : errno;
-  if (target_.empty() && closeError == 0) return;
-  if (closeError == 0 && ::rename(temporary_.c_str(), target_.c_str()) == 0) {
-    syncFolder(folderOf(target_), path_);
-    return;
+  if (const int error = fd_.sync(); error != 0 && !(target_.empty() && error == EINVAL))
+    throw IoError("impossibile scrivere il file sul disco", path_, error);
+  const int closeError = fd_.close();
+  const int renameError = closeError == 0 && !target_.empty() ? renameFile(temporary_, target_) : 0;
+  if (closeError != 0 || renameError != 0) {
+    if (!target_.empty()) ::unlink(temporary_.c_str());
+    throw IoError(closeError != 0 ? "impossibile chiudere il file" : "impossibile scrivere il file", path_,
+                  closeError != 0 ? closeError : renameError);
   }
-  const int error = closeError != 0 ? closeError : errno;
-  if (!target_.empty()) ::unlink(temporary_.c_str());
-  throw IoError(closeError != 0 ? "impossibile chiudere il file" : "impossibile scrivere il file", path_, error);
+  if (target_.empty()) return;
+  // From the rename on, every reader sees the new content and the earlier one
+  // is gone. A folder that cannot be flushed may still give the earlier one
+  // back after a power cut: the write is not reported as done, since a write
+  // reported as done is on disk, and the caller is told that the file could
+  // not be written to disk, not that it was left as it was.
+  if (const int error = syncFolder(folderOf(target_)); error != 0)
+    throw IoError("impossibile scrivere il file sul disco", path_, error);
 }
 
 void replaceFileContent(const std::filesystem::path& path, std::string_view content) {

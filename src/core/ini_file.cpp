@@ -6,33 +6,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <optional>
-#include <utility>
 
-#include "file_lock.hpp"
 #include "file_write.hpp"
 #include "io_error.hpp"
+#include "unique_fd.hpp"
 
 namespace quarvesto {
 
 namespace {
-
-// Closes the file it holds; closing also releases a lock taken through it.
-class OpenFile {
- public:
-  explicit OpenFile(int fd) : fd_(fd) {}
-  ~OpenFile() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  OpenFile(const OpenFile&) = delete;
-  OpenFile& operator=(const OpenFile&) = delete;
-  int fd() const { return fd_; }
-  int release() { return std::exchange(fd_, -1); }
-
- private:
-  int fd_;
-};
 
 // A settings file or password store holds a few lines; one far beyond any
 // real size is damaged, and reading it whole would cost seconds and memory.
@@ -50,18 +34,17 @@ void checkFaithful(const std::string& content, const std::filesystem::path& path
 }
 
 // The whole file, checked: a file that cannot be read faithfully raises IoError.
-std::string readAll(const OpenFile& file, const std::filesystem::path& path) {
+std::string readAll(const UniqueFd& file, const std::filesystem::path& path) {
   std::string content;
-  char buffer[1 << 16];
+  std::array<char, 1 << 16> buffer;
   for (;;) {
-    const ssize_t n = ::read(file.fd(), buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) throw IoError("impossibile leggere il file", path, errno);
-    if (n == 0) break;
-    content.append(buffer, static_cast<std::size_t>(n));
+    const ReadResult read = file.readFully(buffer);
+    if (read.error != 0) throw IoError("impossibile leggere il file", path, read.error);
+    content.append(buffer.data(), read.bytes);
     if (content.size() > kLargestFile)
       throw IoError("il file di impostazioni è troppo grande (più di " + std::to_string(kLargestFile / 1024) + " KiB)",
                     path);
+    if (read.bytes < buffer.size()) break;
   }
   checkFaithful(content, path);
   return content;
@@ -69,28 +52,28 @@ std::string readAll(const OpenFile& file, const std::filesystem::path& path) {
 
 // The file's bytes, nullopt when it does not exist.
 std::optional<std::string> readWholeFile(const std::filesystem::path& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0 && errno == ENOENT) return std::nullopt;
-  if (fd < 0) throw IoError("impossibile leggere il file", path, errno);
-  return readAll(OpenFile(fd), path);
+  const UniqueFd file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (!file.isOpen() && errno == ENOENT) return std::nullopt;
+  if (!file.isOpen()) throw IoError("impossibile leggere il file", path, errno);
+  return readAll(file, path);
 }
 
 // Opens the file (creating it empty when missing) and locks it for one update,
 // so that two programs setting different keys both keep theirs. An update
 // replaces the file by renaming a new one over it: a lock obtained on a file
 // that is no longer the one at the path is given up and taken on the new one.
-int openLockedForUpdate(const std::filesystem::path& path) {
+UniqueFd openLockedForUpdate(const std::filesystem::path& path) {
   for (;;) {
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0) throw IoError("impossibile scrivere il file", path, errno);
-    OpenFile file(fd);
-    if (const int error = waitForWriteLock(fd); error != 0) throw IoError("impossibile bloccare il file", path, error);
+    UniqueFd file(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666));
+    if (!file.isOpen()) throw IoError("impossibile scrivere il file", path, errno);
+    if (const int error = file.waitForWriteLock(); error != 0)
+      throw IoError("impossibile bloccare il file", path, error);
     struct stat locked {
     }, current{};
-    if (::fstat(fd, &locked) != 0) throw IoError("impossibile leggere il file", path, errno);
+    if (::fstat(file.get(), &locked) != 0) throw IoError("impossibile leggere il file", path, errno);
     const bool present = ::stat(path.c_str(), &current) == 0;
     if (!present && errno != ENOENT) throw IoError("impossibile leggere il file", path, errno);
-    if (present && locked.st_dev == current.st_dev && locked.st_ino == current.st_ino) return file.release();
+    if (present && locked.st_dev == current.st_dev && locked.st_ino == current.st_ino) return file;
   }
 }
 
@@ -158,7 +141,7 @@ std::string IniFile::read(std::string_view section, std::string_view key) const 
 
 void IniFile::write(std::string_view section, std::string_view key, std::string_view value) const {
   // Held until the new content is in place: closing it releases the lock.
-  const OpenFile locked(openLockedForUpdate(path_));
+  const UniqueFd locked = openLockedForUpdate(path_);
   CSimpleIniA ini;
   loadInto(ini, readAll(locked, path_));
   if (ini.SetValue(std::string(section).c_str(), std::string(key).c_str(), singleLine(value).c_str()) < 0)

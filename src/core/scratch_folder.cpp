@@ -10,16 +10,11 @@
 #include <system_error>
 
 #include "io_error.hpp"
+#include "system_temporary_folder.hpp"
 
 namespace quarvesto {
 
 namespace {
-
-std::filesystem::path systemTemporaryFolder() {
-  std::error_code ec;
-  std::filesystem::path folder = std::filesystem::temp_directory_path(ec);
-  return ec ? std::filesystem::path("/tmp") : folder;
-}
 
 // The process that made the folder `name` ("<prefix><process>-XXXXXX"); 0 when
 // the name is not one of ours.

@@ -11,6 +11,8 @@
 #include <climits>
 #include <string_view>
 
+#include "unique_fd.hpp"
+
 namespace quarvesto {
 
 namespace {
@@ -45,16 +47,14 @@ pid_t writerOf(std::string_view name) {
 
 bool isLeftBehind(const std::filesystem::path& file, pid_t writer) {
   if (writer <= 0 || ::kill(writer, 0) == 0 || errno != ESRCH) return false;
-  const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) return false;
+  const UniqueFd fd(::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (!fd.isOpen()) return false;
   struct stat st {};
   struct flock lock {};
   lock.l_type = F_WRLCK;
   lock.l_whence = SEEK_SET;
-  const bool unlocked =
-      ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::fcntl(fd, F_GETLK, &lock) == 0 && lock.l_type == F_UNLCK;
-  ::close(fd);
-  return unlocked;
+  return ::fstat(fd.get(), &st) == 0 && S_ISREG(st.st_mode) && ::fcntl(fd.get(), F_GETLK, &lock) == 0 &&
+         lock.l_type == F_UNLCK;
 }
 
 }  // namespace

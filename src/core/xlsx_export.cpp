@@ -1,23 +1,20 @@
 #include "xlsx_export.hpp"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <array>
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <system_error>
 
 #include "export_columns.hpp"
 #include "file_write.hpp"
 #include "io_error.hpp"
 #include "scratch_folder.hpp"
+#include "system_temporary_folder.hpp"
 #include "text.hpp"
+#include "unique_fd.hpp"
 #include "xlsx_library.hpp"
 
 namespace quarvesto {
@@ -32,37 +29,25 @@ constexpr char kTextFormat[] = "@";
 constexpr double kPixelsPerCharacter = 7.0;
 
 // The workbook is built in a file without a name in the system's temporary
-// folder, so that nothing of it outlives the export, not even a killed one:
-// O_TMPFILE where the file system has it, otherwise a file removed as soon as
-// it is made. libxlsxwriter writes only to a file name: it gets the one the
-// system keeps for the open file, /proc/self/fd/N. Its own scratch files are
-// removed as soon as they are made, in a scratch folder of the run: one a kill
-// caught between the making and the removing goes with that folder.
-class NamelessFile {
+// folder, so that nothing of it outlives the export, not even a killed one.
+// libxlsxwriter writes only to a file name: it gets the one the system keeps
+// for the open file, /proc/self/fd/N. Its own scratch files are removed as
+// soon as they are made, in a scratch folder of the run: one a kill caught
+// between the making and the removing goes with that folder.
+class BuiltFile {
  public:
-  explicit NamelessFile(const std::filesystem::path& target) {
-    std::error_code ec;
-    folder_ = std::filesystem::temp_directory_path(ec);
-    if (ec) folder_ = "/tmp";
-    fd_ = ::open(folder_.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
-    if (fd_ < 0 && (errno == EOPNOTSUPP || errno == EISDIR)) {
-      std::string name = (folder_ / "quarvesto-xlsx-XXXXXX").string();
-      fd_ = ::mkostemp(name.data(), O_CLOEXEC);
-      if (fd_ >= 0) ::unlink(name.c_str());
-    }
-    if (fd_ < 0) throw IoError("impossibile creare un file temporaneo in " + folder_.string(), target, errno);
+  explicit BuiltFile(const std::filesystem::path& target)
+      : folder_(systemTemporaryFolder()), file_(namelessFile(folder_)) {
+    if (!file_.isOpen()) throw IoError("impossibile creare un file temporaneo in " + folder_.string(), target, errno);
   }
-  ~NamelessFile() { ::close(fd_); }
-  NamelessFile(const NamelessFile&) = delete;
-  NamelessFile& operator=(const NamelessFile&) = delete;
 
-  int fd() const { return fd_; }
-  std::filesystem::path name() const { return "/proc/self/fd/" + std::to_string(fd_); }
+  const UniqueFd& file() const { return file_; }
+  std::filesystem::path name() const { return "/proc/self/fd/" + std::to_string(file_.get()); }
   const std::filesystem::path& folder() const { return folder_; }
 
  private:
   std::filesystem::path folder_;
-  int fd_ = -1;
+  UniqueFd file_;
 };
 
 // XML cannot hold control characters: the library writes each one as Excel's
@@ -161,15 +146,15 @@ class Workbook {
   lxw_row_t nextRow_ = 1;
 };
 
-void copyInto(FileReplacement& target, const NamelessFile& built, const std::filesystem::path& path) {
+void copyInto(FileReplacement& target, const BuiltFile& built, const std::filesystem::path& path) {
   std::array<char, 1 << 16> block;
-  for (off_t offset = 0;;) {
-    const ssize_t n = ::pread(built.fd(), block.data(), block.size(), offset);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) throw IoError("impossibile leggere il file preparato in " + built.folder().string(), path, errno);
-    if (n == 0) return;
-    target.write(std::string_view(block.data(), static_cast<std::size_t>(n)));
-    offset += n;
+  for (std::size_t offset = 0;;) {
+    const ReadResult read = built.file().readFully(block, offset);
+    if (read.error != 0)
+      throw IoError("impossibile leggere il file preparato in " + built.folder().string(), path, read.error);
+    if (read.bytes == 0) return;
+    target.write(std::string_view(block.data(), read.bytes));
+    offset += read.bytes;
   }
 }
 
@@ -185,7 +170,7 @@ using RowSink = std::function<void(const ExportRow&)>;
 void writeRows(const std::filesystem::path& path, const std::function<void(const RowSink&)>& rows) {
   // The target is checked first: a file that may not be replaced costs no work.
   FileReplacement target(path);
-  const NamelessFile built(path);
+  const BuiltFile built(path);
   const ScratchFolder scratch("quarvesto-xlsx-", path);
   Workbook workbook(built.name(), scratch.path(), path);
   rows([&](const ExportRow& row) { workbook.row(row); });

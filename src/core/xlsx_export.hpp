@@ -21,7 +21,8 @@ inline constexpr std::string_view kWorksheetRowsText =
 // ("007" stays "007"); a NUL byte is written as Excel's escape "_x0000_", as
 // the other control characters are. More rows than a sheet holds under its
 // title row are refused before anything is written. The file is replaced
-// whole or not at all; every failure raises IoError naming `path`.
+// whole or not at all; every failure raises IoError naming `path`, but for a
+// libxlsxwriter that cannot be loaded: LibraryError (library_error.hpp).
 void writeWorkbook(const std::filesystem::path& path, const std::vector<ExportRow>& rows);
 // The rows of exportRows(archive), read a block at a time.
 void writeWorkbook(const std::filesystem::path& path, const NoteArchive& archive);

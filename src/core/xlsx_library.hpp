@@ -22,7 +22,11 @@ struct XlsxLibrary {
   decltype(&::lxw_strerror) errorText;
 };
 
-// Loads the library once; raises IoError when it cannot be loaded.
+// Loads the library from `file`; raises LibraryError (library_error.hpp) when
+// it cannot be loaded or lacks a function.
+XlsxLibrary loadXlsxLibrary(const char* file);
+
+// The library this program was built with, loaded once.
 const XlsxLibrary& xlsxLibrary();
 
 }  // namespace quarvesto

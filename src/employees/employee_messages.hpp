@@ -20,6 +20,10 @@ inline constexpr const char* kDuplicated =
 inline constexpr const char* kPhotoNotWritten =
     "Attenzione: non è stato possibile scrivere la foto nel file:\n\r\n\r%1\n\r\n\r"
     "La foto resta visualizzata nella scheda.";
+// A photo that could not be encoded as JPEG stays in the photo box too.
+inline constexpr const char* kPhotoNotEncoded =
+    "Attenzione: non è stato possibile convertire la foto in formato JPEG.\n\r\n\r"
+    "La foto resta visualizzata nella scheda.";
 // A name typed without extension gets ".jpg"; %1 is the file it then names.
 inline constexpr const char* kOverwritePhoto = "Attenzione: il file %1 esiste già.\n\r\n\rSi vuole sovrascriverlo?";
 

@@ -145,10 +145,17 @@ void TfrmDipendenti::showAccessFailure(const std::exception& failure) {
 }
 
 // The picture stays in the photo box: it may be the only copy there is.
-void TfrmDipendenti::warnPhotoNotWritten(const std::filesystem::path& file, const IoError& failure) {
-  ui::logFailure(this, failure);
-  services_.messages.warning(
-      this, message(employee_messages::kPhotoNotWritten).arg(QDir::toNativeSeparators(ui::fromPath(file))));
+void TfrmDipendenti::writePhoto(const std::filesystem::path& file, const std::function<void()>& write) {
+  try {
+    write();
+  } catch (const photo_store::JpegError& failure) {
+    ui::logFailure(this, failure);
+    services_.messages.warning(this, message(employee_messages::kPhotoNotEncoded));
+  } catch (const IoError& failure) {
+    ui::logFailure(this, failure);
+    services_.messages.warning(
+        this, message(employee_messages::kPhotoNotWritten).arg(QDir::toNativeSeparators(ui::fromPath(file))));
+  }
 }
 
 void TfrmDipendenti::clear() {
@@ -218,11 +225,7 @@ void TfrmDipendenti::cmdSalvaClick() {
     return;
   }
   setPosition(written);
-  try {
-    photo_.store(written);
-  } catch (const IoError& failure) {
-    warnPhotoNotWritten(folder_.photoFile(written), failure);
-  }
+  writePhoto(folder_.photoFile(written), [&] { photo_.store(written); });
   services_.messages.information(this,
                                  message(stored != 0 ? employee_messages::kUpdated : employee_messages::kInserted));
 }
@@ -327,11 +330,7 @@ void TfrmDipendenti::btnCaricaFotoClick() {
 void TfrmDipendenti::btnSalvaFotoClick() {
   const std::optional<std::filesystem::path> file = choosePhotoFile(this, services_);
   if (!file) return;
-  try {
-    photo_store::writeJpeg(*file, photo_.picture());
-  } catch (const IoError& failure) {
-    warnPhotoNotWritten(*file, failure);
-  }
+  writePhoto(*file, [&] { photo_store::writeJpeg(*file, photo_.picture()); });
 }
 
 void TfrmDipendenti::btnWebcamClick() {

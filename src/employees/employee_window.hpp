@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <exception>
 #include <filesystem>
+#include <functional>
 
 #include "core/archive_file.hpp"
 #include "core/io_error.hpp"
@@ -78,7 +79,8 @@ class TfrmDipendenti : public QWidget {
   void setPosition(std::size_t n);
   void browse(record_browsing::Button button);
   void showAccessFailure(const std::exception& failure);
-  void warnPhotoNotWritten(const std::filesystem::path& file, const IoError& failure);
+  // Runs `write`, which writes the photo to `file`, and tells a failure.
+  void writePhoto(const std::filesystem::path& file, const std::function<void()>& write);
 
   ProgramFolder folder_;
   ui::UiServices services_;

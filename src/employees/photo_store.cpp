@@ -11,6 +11,7 @@
 #include "core/file_write.hpp"
 #include "core/io_error.hpp"
 #include "reports/picture_file.hpp"
+#include "ui/access_failure.hpp"
 #include "ui/qt_text.hpp"
 
 namespace quarvesto::photo_store {
@@ -34,8 +35,9 @@ QImage readPicture(const std::filesystem::path& file) {
 QImage readPhoto(const ProgramFolder& folder, std::size_t n) {
   try {
     makePhotosFolder(folder);
-  } catch (const IoError&) {
+  } catch (const IoError& failure) {
     // Without the folder there is no photo to read.
+    ui::logFailure(nullptr, failure);
     return {};
   }
   return readPicture(folder.photoFile(n));
@@ -47,9 +49,8 @@ void writeJpeg(const std::filesystem::path& file, const QImage& picture) {
   buffer.open(QIODevice::WriteOnly);
   QImageWriter writer(&buffer, "jpg");
   writer.setQuality(kJpegQuality);
-  if (!writer.write(picture)) {
-    throw IoError("impossibile codificare la foto in formato JPEG (" + ui::toUtf8(writer.errorString()) + ")", file);
-  }
+  if (!writer.write(picture))
+    throw JpegError("impossibile codificare la foto in formato JPEG (" + ui::toUtf8(writer.errorString()) + ")");
   replaceFileContent(file, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <cstddef>
 #include <filesystem>
+#include <stdexcept>
 
 #include "core/program_folder.hpp"
 
@@ -18,13 +19,22 @@ QImage readPicture(const std::filesystem::path& file);
 // when there is no such photo or it cannot be read.
 QImage readPhoto(const ProgramFolder& folder, std::size_t n);
 
+// A picture that cannot be encoded as JPEG (Qt's JPEG plugin missing from the
+// installation, an empty picture): no file is at fault.
+class JpegError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 // Writes `picture` as a JPEG file, whole or not at all: on a failure the file
-// already at `file` is left as it was. Raises IoError naming `file`.
+// already at `file` is left as it was. Raises JpegError when the picture
+// cannot be encoded, IoError naming `file` when it cannot be written.
 void writeJpeg(const std::filesystem::path& file, const QImage& picture);
 
 // Writes `picture` as photo n, the Anagrafica folder made first when it is
-// missing. Raises IoError naming what could not be written, also when photo n
-// is there but is not a regular file (a folder, a pipe, a device).
+// missing. Raises JpegError as writeJpeg(), IoError naming what could not be
+// written, also when photo n is there but is not a regular file (a folder, a
+// pipe, a device).
 void writePhoto(const ProgramFolder& folder, std::size_t n, const QImage& picture);
 
 }  // namespace quarvesto::photo_store

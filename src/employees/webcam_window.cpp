@@ -36,6 +36,9 @@ const QString kNoCamera = QStringLiteral("Nessuna webcam disponibile.");
 const QString kStillNotWritten = QStringLiteral(
     "Attenzione: non è stato possibile scrivere la foto nel file:\n\r\n\r%1\n\r\n\r"
     "La foto resta visualizzata nella finestra di cattura.");
+const QString kStillNotEncoded = QStringLiteral(
+    "Attenzione: non è stato possibile convertire la foto in formato JPEG.\n\r\n\r"
+    "La foto resta visualizzata nella finestra di cattura.");
 
 // A picture control on a light panel.
 QFrame* panel(const char* name, PhotoBox* picture) {
@@ -157,6 +160,9 @@ void TfrmWebCam::btnSalvaFotogrammaClick() {
   // The still stays: it may be the only copy there is.
   try {
     photo_store::writeJpeg(*file, imgTarget_->picture());
+  } catch (const photo_store::JpegError& failure) {
+    ui::logFailure(this, failure);
+    services_.messages.warning(this, kStillNotEncoded);
   } catch (const IoError& failure) {
     ui::logFailure(this, failure);
     services_.messages.warning(this, kStillNotWritten.arg(QDir::toNativeSeparators(ui::fromPath(*file))));

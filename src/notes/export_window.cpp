@@ -12,6 +12,7 @@
 
 #include "core/archive_file.hpp"
 #include "core/io_error.hpp"
+#include "core/library_error.hpp"
 #include "core/xlsx_export.hpp"
 #include "notes/export_grid_model.hpp"
 #include "notes/note_messages.hpp"
@@ -35,7 +36,7 @@ constexpr int kRowHeight = 21;
 constexpr int kMargin = 12;
 
 // Each line break of the questions is a carriage return and a line feed, of
-// the failure a line feed and a carriage return.
+// the failures a line feed and a carriage return.
 constexpr const char* kAskExport =
     "L'esportazione dei dati in Excel può richiedere diversi minuti a seconda del numero di schede presenti in "
     "archivio.\r\n\r\nSi vuole esportare i dati adesso?";
@@ -44,6 +45,9 @@ constexpr const char* kAskOpen =
 constexpr const char* kExportFailed =
     "Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
     "Accertarsi che il file di Excel non sia già aperto.";
+constexpr const char* kLibraryMissing =
+    "Attenzione: il sistema non permette di esportare i dati in formato Excel moderno (.xlsx).\n\r\n\r"
+    "Manca una libreria del programma (libxlsxwriter): accertarsi che sia installata.";
 constexpr const char* kTooManyRows = "Attenzione: un foglio di Excel non può contenere tutte le schede.\n\r\n\r";
 
 struct ImageButton {
@@ -233,6 +237,10 @@ void TfrmExpNote::exportGrid(const std::filesystem::path& file, Writer write) {
   } catch (const IoError& failure) {
     ui::logFailure(this, failure);
     services_.messages.plain(this, QString::fromUtf8(kExportFailed));
+    return;
+  } catch (const LibraryError& failure) {
+    ui::logFailure(this, failure);
+    services_.messages.plain(this, QString::fromUtf8(kLibraryMissing));
     return;
   }
   if (!services_.messages.question(this, QString::fromUtf8(kAskOpen))) return;

@@ -114,8 +114,9 @@ void TfrmNumerazione::showEvent(QShowEvent* event) {
     std::string start;
     try {
       start = Settings(folder_).startNumber();
-    } catch (const IoError&) {
+    } catch (const IoError& failure) {
       // A settings file that cannot be read holds no starting number.
+      ui::logFailure(this, failure);
     }
     txtInizio_->setText(ui::fromUtf8(start));
   }

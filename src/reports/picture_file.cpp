@@ -8,8 +8,10 @@
 #include <QByteArray>
 #include <QImageReader>
 #include <algorithm>
-#include <cerrno>
 #include <optional>
+#include <span>
+
+#include "core/unique_fd.hpp"
 
 namespace quarvesto::reports {
 
@@ -33,23 +35,14 @@ int allocationLimitMegabytes() {
 // pipe, a device or a folder is never read: opening does not wait for a
 // writer and nothing is read from it.
 std::optional<QByteArray> regularFileBytes(const std::filesystem::path& file, long long limit) {
-  const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  std::optional<QByteArray> bytes;
+  const UniqueFd fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (!fd.isOpen()) return std::nullopt;
   struct stat st {};
-  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= limit) {
-    bytes.emplace();
-    bytes->resize(static_cast<qsizetype>(st.st_size));
-    qsizetype done = 0;
-    while (done < bytes->size()) {
-      const ssize_t n = ::read(fd, bytes->data() + done, static_cast<std::size_t>(bytes->size() - done));
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) break;
-      done += n;
-    }
-    bytes->truncate(done);  // a file cut meanwhile is decoded as far as it goes
-  }
-  ::close(fd);
+  if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > limit) return std::nullopt;
+  QByteArray bytes(static_cast<qsizetype>(st.st_size), Qt::Uninitialized);
+  const ReadResult read = fd.readFully(std::span<char>(bytes.data(), static_cast<std::size_t>(bytes.size())));
+  // A file cut meanwhile, or one that fails half way, is decoded as far as it goes.
+  bytes.truncate(static_cast<qsizetype>(read.bytes));
   return bytes;
 }
 

@@ -8,12 +8,16 @@
 #include <algorithm>
 
 #include "core/io_error.hpp"
+#include "core/io_faults.hpp"
 #include "core/temporary_files.hpp"
+#include "support/failing_disk.hpp"
 #include "support/temp_folder.hpp"
 
 namespace quarvesto {
 namespace {
 
+using io_faults::Operation;
+using testing::FailingDisk;
 using testing::readBytes;
 using testing::TempFolder;
 using testing::writeBytes;
@@ -122,6 +126,42 @@ TEST(FileReplacement, ALockedTemporaryIsNotLeftBehind) {
   ::waitpid(writer, nullptr, 0);
   EXPECT_EQ(leftTemporaries(folder.path()), std::vector{temporary});
   for (const int fd : {locked[0], locked[1], release[0]}) ::close(fd);
+}
+
+// Up to the rename the file keeps its content; after it the new content is in
+// place, and a folder that cannot be flushed is still a failure, as the write
+// is not on disk. No temporary file is left either way.
+TEST(FileReplacement, AFailureOnTheWayLeavesTheFileAsItWasUntilTheRename) {
+  struct Case {
+    std::string step;
+    io_faults::Fault fault;
+    std::string failure;
+    std::string content;
+  };
+  const Case cases[] = {
+      {"write",
+       {.operation = Operation::Write, .error = ENOSPC, .passed = 2},
+       "impossibile scrivere il file: ",
+       "vecchio"},
+      {"flush", {.operation = Operation::Sync}, "impossibile scrivere il file sul disco: ", "vecchio"},
+      {"close", {.operation = Operation::Close}, "impossibile chiudere il file: ", "vecchio"},
+      {"rename", {.operation = Operation::Rename, .error = EACCES}, "impossibile scrivere il file: ", "vecchio"},
+      {"folder flush", {.operation = Operation::Sync, .nth = 2}, "impossibile scrivere il file sul disco: ", "nuovo"},
+  };
+  for (const Case& c : cases) {
+    TempFolder folder;
+    const auto file = folder / "Quarvesto.ini";
+    writeBytes(file, "vecchio");
+    try {
+      const FailingDisk disk({c.fault});
+      replaceFileContent(file, "nuovo");
+      ADD_FAILURE() << c.step << ": no failure";
+    } catch (const IoError& e) {
+      EXPECT_EQ(std::string(e.what()).rfind(c.failure + file.string() + ": ", 0), 0u) << c.step << ": " << e.what();
+    }
+    EXPECT_EQ(readBytes(file), c.content) << c.step;
+    EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"Quarvesto.ini"}) << c.step;
+  }
 }
 
 }  // namespace

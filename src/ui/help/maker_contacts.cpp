@@ -5,6 +5,7 @@
 
 #include "core/io_error.hpp"
 #include "core/settings.hpp"
+#include "ui/access_failure.hpp"
 #include "ui/maker.hpp"
 #include "ui/qt_text.hpp"
 
@@ -42,8 +43,9 @@ MakerContacts makerContacts(const ProgramFolder& folder) {
     const Settings settings(folder);
     email = settings.makerEmail();
     web = settings.makerWeb();
-  } catch (const IoError&) {
+  } catch (const IoError& failure) {
     // An unreadable settings file gives the program's own contacts.
+    ui::logFailure(nullptr, failure);
   }
   return {checked(email, &isEmailAddress, maker::kEmail), checked(web, &isWebAddress, maker::kWebAddress)};
 }
