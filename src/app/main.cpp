@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QTranslator>
 
 #include "app/application.hpp"
 #include "app/data_folder_choice.hpp"
@@ -16,8 +15,8 @@ int main(int argc, char** argv) {
   // The program ends from the launcher or the login window, not when a window closes.
   QApplication::setQuitOnLastWindowClosed(false);
 
-  QTranslator italian;
-  quarvesto::ui::useItalian(italian);
+  // Also for the message of a data folder that cannot be used, shown before any window.
+  quarvesto::ui::useItalian();
 
   quarvesto::ui::QtMessageService messages;
   const auto folder =
