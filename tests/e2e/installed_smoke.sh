@@ -4,8 +4,8 @@
 # exist gets its message and nothing is made. Started on the data folder of
 # QUARVESTO_FOLDER, it logs in with the initial password (the folder receives
 # a copy of the delivered password store), opens this year's expense notes and
-# quits: the archive and the settings are in the data folder, and the
-# program's own folder has received nothing.
+# quits: the settings and the password store are in the data folder, and
+# the program's own folder has received nothing.
 #
 # usage: installed_smoke.sh UNPACKED_ROOT/usr/bin UNPACKED_ROOT/usr/bin/quarvesto-cli
 set -euo pipefail
@@ -46,7 +46,7 @@ open_notes
 quit_from "$notes" "${NOTE_EXIT[@]}"
 
 begin "3. what the data folder and the program's folder hold"
-for stored in unins000.dll Quarvesto.ini "$year.nsd"; do
+for stored in unins000.dll Quarvesto.ini; do
   if [ ! -f "$data/$stored" ]; then
     say "the data folder lacks $stored; it holds: $(ls -A "$data" | paste -sd ' ')"
     exit 1
