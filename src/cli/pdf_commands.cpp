@@ -2,12 +2,12 @@
 
 #include <unistd.h>
 
-#include <algorithm>
 #include <array>
 #include <streambuf>
 #include <string_view>
 
 #include "cli_error.hpp"
+#include "core/page_fields.hpp"
 #include "core/record_filter.hpp"
 #include "pdf_program.hpp"
 
@@ -15,24 +15,8 @@ namespace quarvesto::cli {
 
 namespace {
 
-// The employee sheet does not print the attachments.
-constexpr std::array<std::string TSchedaDipendente::*, 6> kUnprintedEmployeeFields = {
-    &TSchedaDipendente::File01, &TSchedaDipendente::File02, &TSchedaDipendente::File03,
-    &TSchedaDipendente::Desc01, &TSchedaDipendente::Desc02, &TSchedaDipendente::Desc03};
-
-// The windows show each field of a record in the text field "txt" + its name.
-template <class Record, std::size_t Count = 0>
-std::vector<std::pair<std::string, std::string>> windowFields(
-    const Record& record, const std::array<std::string Record::*, Count>& leftOut = {}) {
-  std::vector<std::pair<std::string, std::string>> fields;
-  for (const auto& f : Record::kFields)
-    if (std::find(leftOut.begin(), leftOut.end(), f.member) == leftOut.end())
-      fields.emplace_back(std::string("txt").append(f.name), record.*(f.member));
-  return fields;
-}
-
 PdfRequest notePage(const TSchedaNota& note, const std::filesystem::path& out) {
-  return {.page = PdfRequest::Page::Note, .out = out, .fields = windowFields(note)};
+  return {.page = PdfRequest::Page::Note, .out = out, .fields = pageFields(note)};
 }
 
 // What is printed into it goes to the PDF program in pieces: the text of a
@@ -103,7 +87,7 @@ int writeRecordPdf(const ProgramFolder& folder, const EmployeeArchive& archive, 
                    const std::filesystem::path& out) {
   return writeOne({.page = PdfRequest::Page::Employee,
                    .out = out,
-                   .fields = windowFields(archive.read(position), kUnprintedEmployeeFields),
+                   .fields = pageFields(archive.read(position)),
                    .photo = folder.photoFile(position)});
 }
 

@@ -21,12 +21,6 @@ QString fromUtf8(const std::string& text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-FieldTexts fieldTexts(const PdfRequest& request) {
-  FieldTexts texts;
-  for (const auto& [name, text] : request.fields) texts.insert(fromUtf8(name), fromUtf8(text));
-  return texts;
-}
-
 QImage photoOrPlaceholder(const std::filesystem::path& file) {
   const QImage photo = readPictureFile(file);
   return photo.isNull() ? placeholderPortrait() : photo;
@@ -40,7 +34,7 @@ QString titled(const QString& pageName, const QString& label, const QString& det
 }
 
 ReportTemplate filledPage(const PdfRequest& request, QString& title) {
-  const FieldTexts fields = fieldTexts(request);
+  const FieldTexts fields = fieldTexts(request.fields);
   if (request.page == PdfRequest::Page::Note) {
     ReportTemplate page = notePageTemplate();
     fillNotePage(page, fields);

@@ -1,5 +1,7 @@
 #include "pdf_request.hpp"
 
+#include <utility>
+
 namespace quarvesto::cli {
 
 namespace {

@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
+
+#include "core/page_fields.hpp"
 
 // What quarvesto-cli asks of the PDF program (quarvesto-pdf) for one file.
 // The PDF program is the only part of the command line that needs Qt, so it is
@@ -33,8 +33,8 @@ struct PdfRequest {
 
   Page page = Page::Note;
   std::filesystem::path out{};
-  // Note and employee sheet: the window's text fields ("txtNumNota") and their texts.
-  std::vector<std::pair<std::string, std::string>> fields{};
+  // Note and employee sheet: what the page is filled with.
+  PageFields fields{};
   // Employee sheet: the photo file; the placeholder portrait when it cannot be read.
   std::filesystem::path photo{};
   // List: its title; its lines follow the request (encodeText).

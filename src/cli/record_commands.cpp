@@ -1,18 +1,20 @@
 #include "record_commands.hpp"
 
 #include <algorithm>
+#include <functional>
 #include <iostream>
 #include <span>
 #include <string_view>
-#include <type_traits>
 #include <vector>
 
 #include "add_interruptions.hpp"
 #include "cli_error.hpp"
 #include "core/amount.hpp"
 #include "core/archive_file.hpp"
-#include "core/list_line.hpp"
+#include "core/list_titles.hpp"
 #include "core/numbering_report.hpp"
+#include "core/record_filter.hpp"
+#include "core/record_list.hpp"
 #include "core/search.hpp"
 #include "core/search_criteria.hpp"
 #include "core/spreadsheet_export.hpp"
@@ -38,30 +40,19 @@ struct NotesKind {
   using Record = TSchedaNota;
   static constexpr std::string_view kFamily = "notes";
   static constexpr const auto& kCriteria = kNoteCriteria;
-  // The note lists keep the order of the file.
-  static constexpr bool kSorted = false;
   static constexpr bool kHasOpenNotes = true;
-  // The titles of the windows that show the lists.
-  static constexpr std::string_view kListTitle = "Riepilogo Note Spese";
-  static constexpr std::string_view kOpenListTitle = "Riepilogo Note Spese non ancora chiuse";
+  static constexpr std::string_view kListTitle = kNoteListTitle;
   static constexpr std::span<std::string Record::*const> kAmountFields = Record::kAmountFields;
-  static std::string line(const Record& r) { return noteListLine(r); }
-  static const std::vector<std::string Record::*>& lineFields() { return noteListLineFields(); }
 };
 
 struct EmployeesKind {
   using Record = TSchedaDipendente;
   static constexpr std::string_view kFamily = "employees";
   static constexpr const auto& kCriteria = kEmployeeCriteria;
-  // The employee list stands in the order of its lines.
-  static constexpr bool kSorted = true;
   static constexpr bool kHasOpenNotes = false;
-  static constexpr std::string_view kListTitle = "Riepilogo schede dipendenti in archivio";
-  static constexpr std::string_view kOpenListTitle = kListTitle;
+  static constexpr std::string_view kListTitle = kEmployeeListTitle;
   // Retribuzione is free text, not an amount.
   static constexpr std::span<std::string Record::*const> kAmountFields{};
-  static std::string line(const Record& r) { return employeeListLine(r); }
-  static const std::vector<std::string Record::*>& lineFields() { return employeeListLineFields(); }
 };
 
 Year checkedYear(const std::string& word) {
@@ -77,78 +68,31 @@ std::size_t checkedPosition(const std::string& word) {
   return std::stoul(word);
 }
 
-// Reading commands never create an archive: a missing one has no records.
-template <class Record, RecordFilter<Record> Filter>
-void forEachWhere(const Archive<Record>& archive, const Filter& filter, const typename Archive<Record>::Members& hand,
-                  const std::function<void(std::size_t, const std::type_identity_t<Record>&)>& visit) {
-  if (!isMissing(archive.path())) archive.forEachWhere(filter, hand, visit);
-}
-
 template <class Record>
 std::size_t countRecords(const Archive<Record>& archive) {
   return isMissing(archive.path()) ? 0 : archive.count();
 }
 
-// Prints records as list lines or as a JSON array, in the order of the kind.
-template <class Kind>
-class RecordPrinter {
- public:
-  RecordPrinter(std::ostream& out, bool json, const Archive<typename Kind::Record>& archive)
-      : out_(out), json_(json), archive_(archive) {
-    if (json_) out_ << '[';
+// Prints the list of the records `filter` selects, as list lines or as a JSON
+// array of the records, in the order of the list. Reading commands never
+// create an archive: a missing one has no records.
+template <class Record, RecordFilter<Record> Filter>
+void printList(std::ostream& out, bool json, const Archive<Record>& archive, const Filter& filter) {
+  const bool missing = isMissing(archive.path());
+  if (!json) {
+    if (!missing)
+      forEachListEntry(archive, filter, [&](ListEntry&& entry) { out << terminalSafe(entry.line) << '\n'; });
+    return;
   }
-
-  // Lines need only their own fields; JSON printed at once needs the whole
-  // record (empty), the sorted kind reads it again when it prints.
-  std::vector<std::string Kind::Record::*> fieldsNeeded() const {
-    return json_ && !Kind::kSorted ? std::vector<std::string Kind::Record::*>{} : Kind::lineFields();
+  out << '[';
+  std::size_t printed = 0;
+  if (!missing) {
+    forEachInListOrder(archive, filter, [&](std::size_t n, const Record& record) {
+      out << (printed++ > 0 ? ",\n" : "\n") << recordToJson(record, n).dump(-1, ' ', false);
+    });
   }
-
-  void add(std::size_t position, const typename Kind::Record& record) {
-    if constexpr (Kind::kSorted) {
-      held_.push_back({Kind::line(record), position});
-    } else {
-      print(position, record, Kind::line(record));
-    }
-  }
-
-  void finish() {
-    if constexpr (Kind::kSorted) {
-      sortInEmployeeOrder(held_);
-      if (json_) {
-        // Only the lines are held: the records are read again in list order.
-        std::vector<std::size_t> positions;
-        positions.reserve(held_.size());
-        for (const auto& entry : held_) positions.push_back(entry.position);
-        held_ = {};
-        archive_.forEachAt(positions, [&](std::size_t n, const typename Kind::Record& r) { print(n, r, {}); });
-      } else {
-        for (const auto& entry : held_) print(entry.position, kNoRecord, entry.line);
-      }
-    }
-    if (json_) out_ << (printed_ ? "\n]\n" : "]\n");
-  }
-
- private:
-  void print(std::size_t position, const typename Kind::Record& record, const std::string& line) {
-    if (json_) {
-      out_ << (printed_ ? ",\n" : "\n") << recordToJson(record, position).dump(-1, ' ', false);
-    } else {
-      out_ << terminalSafe(line) << '\n';
-    }
-    ++printed_;
-  }
-
-  static inline const typename Kind::Record kNoRecord{};
-
-  std::ostream& out_;
-  bool json_;
-  const Archive<typename Kind::Record>& archive_;
-  std::size_t printed_ = 0;
-  // The sorted kind prints once every record is in, holding only the lines
-  // with their positions meanwhile.
-  std::vector<ListEntry> held_;
-};
+  out << (printed > 0 ? "\n]\n" : "]\n");
+}
 
 // --pdf FILE: the list goes into the list report instead of standard output.
 std::optional<std::filesystem::path> takeListPdf(Arguments& args, bool json) {
@@ -158,8 +102,8 @@ std::optional<std::filesystem::path> takeListPdf(Arguments& args, bool json) {
 }
 
 // The lines `print` writes go to `out`, or with --pdf into the list report.
-int printList(const std::optional<std::filesystem::path>& pdf, std::string_view title, std::ostream& out,
-              const std::function<void(std::ostream&)>& print) {
+int printOrWriteList(const std::optional<std::filesystem::path>& pdf, std::string_view title, std::ostream& out,
+                     const std::function<void(std::ostream&)>& print) {
   if (!pdf) {
     print(out);
     return kOk;
@@ -206,19 +150,13 @@ int list(const ArchiveSource<Kind>& source, Arguments& args, std::ostream& out) 
   const auto archive = source(args);
   args.expectNoMore();
   const auto print = [&](std::ostream& to) {
-    RecordPrinter<Kind> printer(to, json, archive);
-    const auto stream = [&](const auto& filter) {
-      forEachWhere(archive, filter, printer.fieldsNeeded(),
-                   [&](std::size_t n, const typename Kind::Record& r) { printer.add(n, r); });
-    };
     if (!openOnly) {
-      stream(EveryRecord<typename Kind::Record>{});
+      printList(to, json, archive, EveryRecord<typename Kind::Record>{});
     } else if constexpr (Kind::kHasOpenNotes) {
-      stream(OpenNotes{});
+      printList(to, json, archive, OpenNotes{});
     }
-    printer.finish();
   };
-  return printList(pdf, openOnly ? Kind::kOpenListTitle : Kind::kListTitle, out, print);
+  return printOrWriteList(pdf, openOnly ? kOpenNoteListTitle : Kind::kListTitle, out, print);
 }
 
 template <class Kind>
@@ -232,13 +170,8 @@ int search(const ArchiveSource<Kind>& source, Arguments& args, std::ostream& out
   const auto archive = source(args);
   args.expectNoMore();
   const RecordMatcher<typename Kind::Record> matcher(criteria);
-  const auto print = [&](std::ostream& to) {
-    RecordPrinter<Kind> printer(to, json, archive);
-    forEachWhere(archive, matcher, printer.fieldsNeeded(),
-                 [&](std::size_t n, const typename Kind::Record& r) { printer.add(n, r); });
-    printer.finish();
-  };
-  return printList(pdf, Kind::kListTitle, out, print);
+  const auto print = [&](std::ostream& to) { printList(to, json, archive, matcher); };
+  return printOrWriteList(pdf, Kind::kListTitle, out, print);
 }
 
 // pdf N --out FILE, and for the notes pdf --all --out FOLDER.

@@ -155,6 +155,16 @@ void TfrmAllegaCartella::writeTag(const QString& word) {
   tag_.write(word);
 }
 
+std::optional<AttachmentSlots> TfrmAllegaCartella::edit(QWidget* owner, const ProgramFolder& folder,
+                                                        const ui::UiServices& services, const QString& tag,
+                                                        const AttachmentSlots& attachments) {
+  TfrmAllegaCartella dialog(owner, folder, services);
+  dialog.writeTag(tag);
+  dialog.setSlots(attachments);
+  dialog.exec();
+  return dialog.result();
+}
+
 void TfrmAllegaCartella::setSlots(const AttachmentSlots& attachments) {
   for (std::size_t i = 0; i < attachments.size(); ++i) {
     slots_[i].file->setText(attachments[i].file);

@@ -35,6 +35,11 @@ class TfrmAllegaCartella : public QDialog {
   // The slots, trimmed, once "Applica e chiudi" has taken them; none otherwise.
   std::optional<AttachmentSlots> result() const { return result_; }
 
+  // Runs the dialog on `attachments` for the caller `tag`: the slots it handed back.
+  static std::optional<AttachmentSlots> edit(QWidget* owner, const ProgramFolder& folder,
+                                             const ui::UiServices& services, const QString& tag,
+                                             const AttachmentSlots& attachments);
+
  private slots:
   void btnApplicaClick();
 

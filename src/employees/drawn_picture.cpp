@@ -1,7 +1,6 @@
 #include "employees/drawn_picture.hpp"
 
-#include <QPainter>
-#include <QSvgRenderer>
+#include "reports/drawing.hpp"
 
 // Outside any namespace, as Qt's resource registration requires.
 static void registerPictures() {
@@ -13,11 +12,7 @@ namespace quarvesto {
 QImage drawnPicture(const QString& resource, QSize size) {
   static const bool registered = (registerPictures(), true);
   Q_UNUSED(registered);
-  QImage picture(size, QImage::Format_RGB32);
-  picture.fill(Qt::white);
-  QPainter painter(&picture);
-  QSvgRenderer(resource).render(&painter, QRectF(picture.rect()));
-  return picture;
+  return reports::drawing(resource, size);
 }
 
 }  // namespace quarvesto

@@ -14,6 +14,7 @@
 #include "employees/employee_fields.hpp"
 #include "employees/photo_box.hpp"
 #include "reports/placeholder_portrait.hpp"
+#include "ui/commands/employee_commands.hpp"
 #include "ui/fields/controls.hpp"
 #include "ui/widgets/picture.hpp"
 #include "ui/widgets/tool_tiles.hpp"
@@ -24,58 +25,16 @@ namespace quarvesto::employee_form {
 namespace {
 
 constexpr QRgb kTopBlue = 0xFF427AA8;
-constexpr int kToolSize = 34;
-constexpr int kWideTool = 110;
+constexpr ui::ToolbarLook kToolbar{.buttonHeight = 34, .buttonSpacing = 7, .tileSpacing = 8};
 constexpr int kPhotoButton = 30;
 constexpr int kFieldButton = 24;
 // What a text field needs around its text: frame, border and inner margins.
 constexpr int kFieldMargins = 16;
 
-using ui::clickablePicture;
 using ui::kInk;
 using ui::named;
 using ui::sansFont;
-using ui::ToolButton;
-
-// The toolbar's white tiles, left to right; the position of the sheet on
-// screen stands between the two pairs of arrows.
-constexpr ToolButton kSheetTile[] = {{"cmdNuovo", "nuovo.svg"},
-                                     {"cmdDuplica", "duplica.svg"},
-                                     {"cmdSalva", "salva.svg"},
-                                     {"cmdTrova", "trova.svg"},
-                                     {"cmdFile", "allega.svg"}};
-constexpr ToolButton kPreviewTile[] = {{"cmdAnteprima", "anteprima.svg", kWideTool}};
-constexpr ToolButton kPrintTile[] = {{"cmdStampa", "stampa.svg", kWideTool}};
-constexpr ToolButton kSlideshowTile[] = {{"cmdSlideshow", "slideshow.svg"}};
-
-// Under the photo, left to right.
-constexpr ToolButton kPhotoButtons[] = {{"btnCaricaFoto", "carica_foto.svg", 124},
-                                        {"btnWebcam", "webcam.svg", kPhotoButton},
-                                        {"btnSalvaFoto", "salva_foto.svg", kPhotoButton},
-                                        {"btnCancFoto", "cancella_foto.svg", kPhotoButton},
-                                        {"btnZoomFoto", "zoom_foto.svg", kPhotoButton}};
-
-// The small buttons right of their fields.
-struct FieldButton {
-  std::string_view field;
-  ToolButton button;
-};
-constexpr FieldButton kFieldButtons[] = {
-    {"txtCodFisc", {"btnCodFisc", "controlla.svg", kFieldButton}},
-    {"txtPartitaIva", {"btnPartitaIva", "controlla.svg", kFieldButton}},
-    {"txtEmail", {"btnEmail", "email.svg", kFieldButton}},
-    {"txtIban", {"btnIban", "controlla.svg", kFieldButton}},
-};
-
-const ToolButton* buttonOf(std::string_view field) {
-  for (const FieldButton& row : kFieldButtons)
-    if (row.field == field) return &row.button;
-  return nullptr;
-}
-
-QFrame* tile(const char* name, std::initializer_list<std::span<const ToolButton>> buttons, QWidget* between = nullptr) {
-  return ui::toolTile(name, buttons, kToolSize, 7, between);
-}
+using ui::employee_commands::kCommands;
 
 // A fitted field is as wide as its capacity of digits, or of capitals when it
 // is upper-cased; the others share what their line leaves by their stretch.
@@ -107,7 +66,8 @@ QVBoxLayout* cell(const employee_fields::Row& row, QWidget* window) {
   auto* withButton = new QHBoxLayout;
   withButton->setSpacing(4);
   withButton->addWidget(ui::control<QLineEdit>(window, row.name), row.is(ui::kFitsWidth) ? 0 : 1);
-  if (const ToolButton* button = buttonOf(row.name)) withButton->addWidget(clickablePicture(*button, kFieldButton));
+  if (const ui::Command* button = ui::commandBy(kCommands, row.name))
+    withButton->addWidget(ui::commandPicture(*button, kFieldButton));
   if (row.is(ui::kFitsWidth)) withButton->addStretch();
   auto* layout = new QVBoxLayout;
   layout->setSpacing(1);
@@ -136,11 +96,12 @@ QVBoxLayout* photoColumn(Controls& controls) {
                      "border-radius: 6px; }"));
   auto* panelLayout = new QVBoxLayout(panel);
   panelLayout->setContentsMargins(5, 5, 5, 5);
-  controls.imgFoto = new PhotoBox("imgFoto", kPhotoSize);
+  controls.imgFoto = new PhotoBox(ui::employee_commands::kPhotoBox, kPhotoSize);
   panelLayout->addWidget(controls.imgFoto);
   auto* buttons = new QHBoxLayout;
   buttons->setSpacing(7);
-  for (const ToolButton& button : kPhotoButtons) buttons->addWidget(clickablePicture(button, kPhotoButton));
+  for (const ui::Command& button : kCommands)
+    if (button.standsBy(ui::employee_commands::kPhotoBox)) buttons->addWidget(ui::commandPicture(button, kPhotoButton));
   buttons->addStretch();
   auto* column = new QVBoxLayout;
   column->setSpacing(8);
@@ -178,17 +139,7 @@ Controls build(QWidget* window) {
   controls.imgBianco->setPicture(reports::placeholderPortrait());
   controls.imgBianco->hide();
 
-  controls.lblPosizione = ui::positionLabel(56);
-
-  auto* toolbar = new QHBoxLayout;
-  toolbar->setSpacing(8);
-  toolbar->addWidget(tile("shpGruppo1", {kSheetTile}));
-  toolbar->addWidget(tile("shpGruppo2", {kPreviewTile}));
-  toolbar->addWidget(tile("shpGruppo3", {kPrintTile}));
-  toolbar->addWidget(tile("shpGruppo4", {ui::kBackArrows, ui::kForwardArrows}, controls.lblPosizione));
-  toolbar->addWidget(tile("shpGruppo5", {kSlideshowTile}));
-  toolbar->addStretch();
-  toolbar->addWidget(tile("shpGruppo6", {ui::kExitButtons}));
+  QHBoxLayout* toolbar = ui::recordToolbar(kCommands, kToolbar, ui::positionLabel(56));
 
   auto* columns = new QHBoxLayout;
   columns->setSpacing(14);
@@ -223,7 +174,6 @@ Controls build(QWidget* window) {
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(container, 0, 0, Qt::AlignCenter);
 
-  for (const ui::ButtonHint& hint : kHints) ui::control(window, hint.button)->setToolTip(QString::fromUtf8(hint.hint));
   // Tab follows the Enter order.
   QWidget* previous = nullptr;
   for (const employee_fields::Row& row : employee_fields::kFields) {

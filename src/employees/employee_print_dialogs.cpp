@@ -1,8 +1,6 @@
 #include "employees/employee_print_dialogs.hpp"
 
-#include <QPainter>
-#include <QSvgRenderer>
-
+#include "reports/drawing.hpp"
 #include "reports/employee_sheet.hpp"
 #include "reports/prepare.hpp"
 
@@ -33,12 +31,7 @@ const ui::ConfirmLook kPreview{
 // The blue euro sign printed in place of a photo that could not be taken, in
 // the proportions of the photo box.
 QImage standByPicture() {
-  QSvgRenderer drawing(QStringLiteral(":/pictures/euro_attesa.svg"));
-  QImage picture(1200, 900, QImage::Format_RGB32);
-  picture.fill(Qt::white);
-  QPainter painter(&picture);
-  drawing.render(&painter);
-  return picture;
+  return reports::drawing(QStringLiteral(":/pictures/euro_attesa.svg"), QSize(1200, 900));
 }
 
 }  // namespace

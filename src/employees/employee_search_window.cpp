@@ -1,8 +1,7 @@
 #include "employees/employee_search_window.hpp"
 
 #include "core/archive_file.hpp"
-#include "core/list_line.hpp"
-#include "core/search.hpp"
+#include "core/list_titles.hpp"
 #include "core/search_criteria.hpp"
 #include "employees/employee_messages.hpp"
 #include "ui/caller_words.hpp"
@@ -34,7 +33,7 @@ const ui::SearchLook kLook{
     .boxes = kBoxes,
     .results =
         {
-            .title = QStringLiteral("Riepilogo schede dipendenti in archivio"),
+            .title = QString::fromUtf8(kEmployeeListTitle),
             .instruction = QStringLiteral("Fare doppio clic sulla voce in elenco per richiamare la scheda"),
             .findHelpName = "icoIstruzioni01",
             .countLine = true,
@@ -50,19 +49,15 @@ TfrmTrovaDipendenti::TfrmTrovaDipendenti(QWidget* owner, const ui::UiServices& s
     : CriteriaSearchWindow(owner, services, kLook), archive_(std::move(employeeArchive)) {}
 
 ui::ListLines TfrmTrovaDipendenti::search(const std::vector<std::string>& criteria, std::size_t& inForce) const {
-  Criteria named;
-  for (std::size_t i = 0; i < criteria.size(); ++i) named.emplace_back(std::string(kEmployeeCriteria[i]), criteria[i]);
-  const EmployeeMatcher matcher(named);
-  inForce = matcher.inForce();
-  std::vector<ListEntry> found;
-  EmployeeArchive(archive_).forEachWhere(matcher, employeeListLineFields(),
-                                         [&](std::size_t n, const TSchedaDipendente& employee) {
-                                           found.push_back({employeeListLine(employee), n});
-                                         });
-  sortInEmployeeOrder(found);
-  ui::ListLines lines;
-  for (ListEntry& entry : found) lines.add(std::move(entry.line), entry.position);
-  return lines;
+  return searchArchive(EmployeeArchive(archive_), kEmployeeCriteria, criteria, inForce);
+}
+
+std::optional<std::size_t> TfrmTrovaDipendenti::choose(QWidget* owner, const ui::UiServices& services,
+                                                       std::filesystem::path employeeArchive, const QString& tag) {
+  TfrmTrovaDipendenti dialog(owner, services, std::move(employeeArchive));
+  dialog.writeTag(tag);
+  dialog.exec();
+  return dialog.chosenRecord();
 }
 
 QString TfrmTrovaDipendenti::accessMessage() const {

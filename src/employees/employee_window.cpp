@@ -11,11 +11,12 @@
 #include <utility>
 
 #include "checks/check_windows.hpp"
+#include "core/io_error.hpp"
+#include "core/page_fields.hpp"
 #include "employees/attachments_dialog.hpp"
 #include "employees/employee_fields.hpp"
 #include "employees/employee_messages.hpp"
 #include "employees/employee_print_dialogs.hpp"
-#include "employees/employee_record.hpp"
 #include "employees/employee_search_window.hpp"
 #include "employees/photo_export.hpp"
 #include "employees/photo_store.hpp"
@@ -23,8 +24,9 @@
 #include "employees/webcam_window.hpp"
 #include "employees/zoom_window.hpp"
 #include "ui/access_failure.hpp"
-#include "ui/button_shortcuts.hpp"
 #include "ui/caller_words.hpp"
+#include "ui/commands/connect_commands.hpp"
+#include "ui/commands/employee_commands.hpp"
 #include "ui/fields/controls.hpp"
 #include "ui/fields/digits_only.hpp"
 #include "ui/fields/enter_order.hpp"
@@ -34,7 +36,6 @@
 #include "ui/help/help.hpp"
 #include "ui/open_url.hpp"
 #include "ui/qt_text.hpp"
-#include "ui/widgets/picture.hpp"
 #include "ui/widgets/tool_tiles.hpp"
 #include "ui/widgets/window_look.hpp"
 
@@ -46,29 +47,22 @@ const QString kLoadCaption = QStringLiteral("Selezionare un file di immagine in 
 // Qt reads the patterns from the last parentheses, blank-separated.
 const QString kLoadFilter = QStringLiteral("Immagine JPEG (*.jpg *.jpeg);;Immagine Bitmap (*.bmp)");
 
-constexpr ButtonShortcut kShortcuts[] = {
-    {"cmdNuovo", Qt::CTRL | Qt::Key_N},
-    {"cmdDuplica", Qt::CTRL | Qt::Key_D},
-    {"cmdSalva", Qt::CTRL | Qt::Key_S},
-    {"cmdTrova", Qt::CTRL | Qt::Key_F},
-    {"cmdStampa", Qt::CTRL | Qt::Key_P},
-    {"cmdAnteprima", Qt::CTRL | Qt::SHIFT | Qt::Key_P},
-    {"cmdIndietro", QKeyCombination(Qt::Key_PageUp)},
-    {"cmdAvanti", QKeyCombination(Qt::Key_PageDown)},
-    {"cmdPrimo", Qt::CTRL | Qt::Key_Home},
-    {"cmdUltimo", Qt::CTRL | Qt::Key_End},
-    {"cmdGuida", QKeyCombination(Qt::Key_F1)},
+// Save and the arrows: an archive that cannot be reached is an error.
+constexpr ui::RecordRules kRules{
+    .saveFailure = ui::MessageKind::Error,
+    .browseFailure = {ui::MessageKind::Error, ui::MessageKind::Error, ui::MessageKind::Error, ui::MessageKind::Error},
+    .previousStopsOnFirst = true,
+    .access = employee_messages::kAccess,
+    .inserted = employee_messages::kInserted,
+    .updated = employee_messages::kUpdated,
+    .emptyArchive = employee_messages::kEmptyArchive,
 };
-
-QString message(const char* text) {
-  return QString::fromUtf8(text);
-}
 
 }  // namespace
 
 TfrmDipendenti::TfrmDipendenti(const ProgramFolder& folder, const ui::UiServices& services, ui::Navigator& navigator)
-    : folder_(folder),
-      services_(services),
+    : RecordWindow(services, {employee_fields::kFields, employee_fields::kAttachmentLabels}, kRules),
+      folder_(folder),
       navigator_(navigator),
       controls_(employee_form::build(this)),
       photo_(controls_.imgFoto, controls_.imgBianco, folder) {
@@ -79,41 +73,12 @@ TfrmDipendenti::TfrmDipendenti(const ProgramFolder& folder, const ui::UiServices
   const std::span<const employee_fields::Row> fields = employee_fields::kFields;
   new ui::FieldColours(this, ui::colourTable(fields));
   // Before the field filters, which run first: the digits-only fields swallow the window's keys too.
-  new ButtonShortcuts(this, kShortcuts);
+  ui::connectCommands(this, ui::employee_commands::kCommands);
   new ui::EnterOrder(this, ui::enterSteps(fields));
   new ui::DigitsOnly(this, ui::namesWith(fields, ui::kDigitsOnly));
-  new ui::StatusHints(this, controls_.panInfo, employee_form::kHints, ui::kStatusBand);
+  new ui::StatusHints(this, controls_.panInfo, ui::hintsOf(ui::employee_commands::kCommands), ui::kStatusBand);
   for (const char* name : ui::namesWith(fields, ui::kUpperCase)) ui::foldWhileTyping(field(name), true);
   for (const char* name : ui::namesWith(fields, ui::kTrimmed)) ui::foldWhileTyping(field(name), false);
-
-  using Click = void (TfrmDipendenti::*)();
-  const std::pair<const char*, Click> kClicks[] = {
-      {"cmdNuovo", &TfrmDipendenti::cmdNuovoClick},
-      {"cmdDuplica", &TfrmDipendenti::cmdDuplicaClick},
-      {"cmdSalva", &TfrmDipendenti::cmdSalvaClick},
-      {"cmdTrova", &TfrmDipendenti::cmdTrovaClick},
-      {"cmdFile", &TfrmDipendenti::cmdFileClick},
-      {"cmdAnteprima", &TfrmDipendenti::cmdAnteprimaClick},
-      {"cmdStampa", &TfrmDipendenti::cmdStampaClick},
-      {"cmdPrimo", &TfrmDipendenti::cmdPrimoClick},
-      {"cmdIndietro", &TfrmDipendenti::cmdIndietroClick},
-      {"cmdAvanti", &TfrmDipendenti::cmdAvantiClick},
-      {"cmdUltimo", &TfrmDipendenti::cmdUltimoClick},
-      {"cmdSlideshow", &TfrmDipendenti::cmdSlideshowClick},
-      {"cmdGuida", &TfrmDipendenti::cmdGuidaClick},
-      {"btnCaricaFoto", &TfrmDipendenti::btnCaricaFotoClick},
-      {"btnWebcam", &TfrmDipendenti::btnWebcamClick},
-      {"btnSalvaFoto", &TfrmDipendenti::btnSalvaFotoClick},
-      {"btnCancFoto", &TfrmDipendenti::btnCancFotoClick},
-      {"btnZoomFoto", &TfrmDipendenti::btnZoomFotoClick},
-      {"btnEmail", &TfrmDipendenti::btnEmailClick},
-      {"btnCodFisc", &TfrmDipendenti::btnCodFiscClick},
-      {"btnPartitaIva", &TfrmDipendenti::btnPartitaIvaClick},
-      {"btnIban", &TfrmDipendenti::btnIbanClick},
-  };
-  for (const auto& [name, click] : kClicks)
-    connect(ui::control<ui::Picture>(this, name), &ui::Picture::clicked, this, click);
-  connect(ui::control<ui::Picture>(this, "cmdEsci"), &ui::Picture::clicked, this, &QWidget::close);
 }
 
 QLineEdit* TfrmDipendenti::field(const char* name) {
@@ -125,23 +90,7 @@ QLabel* TfrmDipendenti::label(const char* name) {
 }
 
 reports::FieldTexts TfrmDipendenti::fieldTexts() {
-  reports::FieldTexts texts;
-  for (const employee_fields::Row& row : employee_fields::kFields)
-    texts.insert(QString::fromLatin1(row.name), field(row.name)->text());
-  return texts;
-}
-
-EmployeeArchive TfrmDipendenti::archive() const {
-  return EmployeeArchive(folder_.employeeArchive());
-}
-
-void TfrmDipendenti::setPosition(std::size_t n) {
-  position_ = n;
-  controls_.lblPosizione->setText(n == 0 ? QString() : QString::number(n));
-}
-
-void TfrmDipendenti::showAccessFailure(const std::exception& failure) {
-  ui::showAccessFailure(services_.messages, this, ui::MessageKind::Error, message(employee_messages::kAccess), failure);
+  return reports::fieldTexts(pageFields(shownRecord()));
 }
 
 // The picture stays in the photo box: it may be the only copy there is.
@@ -166,10 +115,7 @@ void TfrmDipendenti::clear() {
   field("txtDipendente")->setFocus();
 }
 
-void TfrmDipendenti::showRecord(std::size_t n) {
-  const TSchedaDipendente sheet = archive().read(n);
-  employee_record::toFields(this, sheet);
-  setPosition(n);
+void TfrmDipendenti::recordShown(std::size_t n) {
   photo_.showStored(n);
 }
 
@@ -190,7 +136,7 @@ void TfrmDipendenti::cmdNuovoClick() {
 }
 
 void TfrmDipendenti::cmdDuplicaClick() {
-  if (position_ == 0) {
+  if (position() == 0) {
     services_.messages.warning(this, message(employee_messages::kDuplicateNew));
     return;
   }
@@ -201,40 +147,14 @@ void TfrmDipendenti::cmdDuplicaClick() {
   services_.messages.information(this, message(employee_messages::kDuplicated));
 }
 
-void TfrmDipendenti::cmdSalvaClick() {
-  for (const employee_fields::Row& row : employee_fields::kFields) {
-    QLineEdit* mandatory = field(row.name);
-    if (!row.mandatory || !ui::trimmed(mandatory->text()).isEmpty()) continue;
-    services_.messages.warning(this, message(row.mandatory));
-    mandatory->setFocus();
-    return;
-  }
-  const TSchedaDipendente sheet = employee_record::fromFields(this);
-  const std::size_t stored = position_;
-  std::size_t written = 0;
-  try {
-    const EmployeeArchive employees = archive();
-    if (stored != 0) {
-      employees.write(stored, sheet);
-      written = stored;
-    } else {
-      written = employees.append(sheet);
-    }
-  } catch (const IoError& failure) {
-    showAccessFailure(failure);
-    return;
-  }
-  setPosition(written);
-  writePhoto(folder_.photoFile(written), [&] { photo_.store(written); });
-  services_.messages.information(this,
-                                 message(stored != 0 ? employee_messages::kUpdated : employee_messages::kInserted));
+// The photo goes with the sheet.
+void TfrmDipendenti::recordWritten(std::size_t n) {
+  writePhoto(folder_.photoFile(n), [&] { photo_.store(n); });
 }
 
 void TfrmDipendenti::cmdTrovaClick() {
-  TfrmTrovaDipendenti dialog(this, services_, folder_.employeeArchive());
-  dialog.writeTag(ui::caller_words::kEmployeeWindow);
-  dialog.exec();
-  const std::optional<std::size_t> chosen = dialog.chosenRecord();
+  const std::optional<std::size_t> chosen =
+      TfrmTrovaDipendenti::choose(this, services_, folder_.employeeArchive(), ui::caller_words::kEmployeeWindow);
   if (!chosen) return;
   // When the chosen sheet cannot be read the window stays as it was.
   try {
@@ -248,16 +168,13 @@ void TfrmDipendenti::cmdFileClick() {
   // The record's order: the three file names, then the three descriptions.
   constexpr auto& kLabels = employee_fields::kAttachmentLabels;
   static_assert(std::size(kLabels) == 2 * std::tuple_size_v<AttachmentSlots>);
-  TfrmAllegaCartella dialog(this, folder_, services_);
-  dialog.writeTag(ui::caller_words::kEmployeeWindow);
   AttachmentSlots attachments;
   for (std::size_t k = 0; k < attachments.size(); ++k) {
     attachments[k] = {ui::trimmed(label(kLabels[k].first)->text()),
                       ui::trimmed(label(kLabels[k + attachments.size()].first)->text())};
   }
-  dialog.setSlots(attachments);
-  dialog.exec();
-  const std::optional<AttachmentSlots> taken = dialog.result();
+  const std::optional<AttachmentSlots> taken =
+      TfrmAllegaCartella::edit(this, folder_, services_, ui::caller_words::kEmployeeWindow, attachments);
   if (!taken) return;
   for (std::size_t k = 0; k < taken->size(); ++k) {
     label(kLabels[k].first)->setText((*taken)[k].file);
@@ -273,38 +190,6 @@ void TfrmDipendenti::cmdAnteprimaClick() {
 void TfrmDipendenti::cmdStampaClick() {
   TfrmStampaDipendenti dialog(this, services_, fieldTexts(), photo_.picture());
   dialog.exec();
-}
-
-void TfrmDipendenti::browse(record_browsing::Button button) {
-  using Kind = record_browsing::Step::Kind;
-  // Previous on the first sheet does nothing, whatever the archive holds now.
-  if (button == record_browsing::Button::Previous && position_ == 1) return;
-  try {
-    const record_browsing::Step step = record_browsing::step(button, archive().count(), position_);
-    if (step.kind == Kind::Show) showRecord(step.record);
-    if (step.kind != Kind::EmptyArchive) return;
-  } catch (const IoError& failure) {
-    showAccessFailure(failure);
-    return;
-  }
-  if (button == record_browsing::Button::Next) setPosition(0);
-  services_.messages.information(this, message(employee_messages::kEmptyArchive));
-}
-
-void TfrmDipendenti::cmdPrimoClick() {
-  browse(record_browsing::Button::First);
-}
-
-void TfrmDipendenti::cmdIndietroClick() {
-  browse(record_browsing::Button::Previous);
-}
-
-void TfrmDipendenti::cmdAvantiClick() {
-  browse(record_browsing::Button::Next);
-}
-
-void TfrmDipendenti::cmdUltimoClick() {
-  browse(record_browsing::Button::Last);
 }
 
 void TfrmDipendenti::cmdSlideshowClick() {
@@ -334,10 +219,8 @@ void TfrmDipendenti::btnSalvaFotoClick() {
 }
 
 void TfrmDipendenti::btnWebcamClick() {
-  TfrmWebCam webcam(this, services_);
-  webcam.writeTag(ui::caller_words::kEmployeePhoto);
-  webcam.exec();
-  if (const std::optional<QImage> still = webcam.importedPhoto()) photo_.showPicture(*still);
+  if (const std::optional<QImage> still = TfrmWebCam::takePhoto(this, services_, ui::caller_words::kEmployeePhoto))
+    photo_.showPicture(*still);
 }
 
 void TfrmDipendenti::btnCancFotoClick() {

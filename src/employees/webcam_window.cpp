@@ -127,6 +127,13 @@ void TfrmWebCam::writeTag(const QString& word) {
   tag_.write(word);
 }
 
+std::optional<QImage> TfrmWebCam::takePhoto(QWidget* owner, const ui::UiServices& services, const QString& tag) {
+  TfrmWebCam webcam(owner, services);
+  webcam.writeTag(tag);
+  webcam.exec();
+  return webcam.importedPhoto();
+}
+
 // However the window closes ("Annulla", the import, Esc), the camera goes off.
 void TfrmWebCam::done(int result) {
   services_.camera.stop();

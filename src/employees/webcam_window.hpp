@@ -27,6 +27,9 @@ class TfrmWebCam : public QDialog {
   // The still, once "Importa foto in scheda" has taken it; none otherwise.
   const std::optional<QImage>& importedPhoto() const { return imported_; }
 
+  // Runs the window for the caller `tag`: the still it imported.
+  static std::optional<QImage> takePhoto(QWidget* owner, const ui::UiServices& services, const QString& tag);
+
   void done(int result) override;
 
  private slots:

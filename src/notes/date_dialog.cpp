@@ -78,6 +78,14 @@ void TfrmCalendario::writeTag(const QString& word) {
   tag_.write(word);
 }
 
+std::optional<TfrmCalendario::ImportedDate> TfrmCalendario::choose(QWidget* owner, const ui::Clock& clock,
+                                                                   const QString& tag) {
+  TfrmCalendario dialog(owner, clock);
+  dialog.writeTag(tag);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.result();
+}
+
 // The word is compared as it stands, blanks included; an unknown word imports
 // nothing and leaves the dialog open.
 void TfrmCalendario::btnImportaDataClick() {

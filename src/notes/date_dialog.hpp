@@ -28,6 +28,9 @@ class TfrmCalendario : public QDialog {
   };
   const std::optional<ImportedDate>& result() const { return result_; }
 
+  // Runs the dialog for the caller `tag`: the date it imported.
+  static std::optional<ImportedDate> choose(QWidget* owner, const ui::Clock& clock, const QString& tag);
+
  private slots:
   void btnImportaDataClick();
 

@@ -11,7 +11,9 @@
 
 #include "core/record.hpp"
 #include "notes/note_fields.hpp"
+#include "ui/commands/note_commands.hpp"
 #include "ui/fields/controls.hpp"
+#include "ui/qt_text.hpp"
 #include "ui/widgets/picture.hpp"
 #include "ui/widgets/tool_tiles.hpp"
 #include "ui/widgets/window_look.hpp"
@@ -20,7 +22,8 @@ namespace quarvesto::note_form {
 
 namespace {
 
-constexpr int kToolHeight = 38;
+constexpr ui::ToolbarLook kToolbar{.buttonHeight = 38, .buttonSpacing = 8, .tileSpacing = 10};
+constexpr int kFieldButtonHeight = 26;
 constexpr int kFieldHeight = 26;
 constexpr int kTallestField = 44;
 constexpr int kRowSpacing = 4;
@@ -32,15 +35,7 @@ constexpr int kCaptionWidth = 260;
 using ui::kInk;
 using ui::named;
 using ui::sansFont;
-using ui::ToolButton;
-
-// The six white groups of the toolbar, left to right; the position of the
-// record on screen stands between the two pairs of arrows.
-constexpr ToolButton kNoteGroup[] = {{"cmdNuovo", "nuovo.svg"}, {"cmdSalva", "salva.svg"}, {"cmdTrova", "trova.svg"}};
-constexpr ToolButton kPreviewGroup[] = {{"cmdAnteprima", "anteprima.svg", 120}};
-constexpr ToolButton kPrintGroup[] = {{"cmdStampa", "stampa.svg", 120}};
-constexpr ToolButton kArchiveGroup[] = {
-    {"cmdFogliAperti", "fogli_aperti.svg"}, {"cmdEsporta", "esporta.svg"}, {"cmdNumerazione", "numerazione.svg"}};
+using ui::note_commands::kCommands;
 
 // The expense rows with a fixed description.
 constexpr ui::FieldLabel kFixedExpenses[] = {
@@ -102,15 +97,6 @@ QLineEdit* textField(const note_fields::Row& row, QWidget* window) {
   return field;
 }
 
-ui::Picture* fieldButton(const char* name, const char* file) {
-  return ui::clickablePicture({name, file}, 26);
-}
-
-QFrame* toolGroup(const char* name, std::initializer_list<std::span<const ToolButton>> buttons,
-                  QWidget* between = nullptr) {
-  return ui::toolTile(name, buttons, kToolHeight, 8, between);
-}
-
 QGridLayout* grid() {
   auto* layout = new QGridLayout;
   layout->setHorizontalSpacing(10);
@@ -118,11 +104,12 @@ QGridLayout* grid() {
   return layout;
 }
 
-QHBoxLayout* withButton(QLineEdit* field, ui::Picture* button) {
+// A field with the button that stands beside it.
+QHBoxLayout* withButton(QLineEdit* field) {
   auto* row = new QHBoxLayout;
   row->setSpacing(4);
   row->addWidget(field);
-  row->addWidget(button);
+  row->addWidget(ui::commandPicture(*ui::commandBy(kCommands, ui::toUtf8(field->objectName())), kFieldButtonHeight));
   return row;
 }
 
@@ -146,17 +133,7 @@ Controls build(QWidget* window) {
   controls.btnFocus->setFocusPolicy(Qt::NoFocus);
   controls.btnFocus->setGeometry(0, 0, 0, 0);
 
-  controls.lblPosizione = ui::positionLabel(64);
-
-  auto* toolbar = new QHBoxLayout;
-  toolbar->setSpacing(10);
-  toolbar->addWidget(toolGroup("shpGruppo1", {kNoteGroup}));
-  toolbar->addWidget(toolGroup("shpGruppo2", {kPreviewGroup}));
-  toolbar->addWidget(toolGroup("shpGruppo3", {kPrintGroup}));
-  toolbar->addWidget(toolGroup("shpGruppo4", {ui::kBackArrows, ui::kForwardArrows}, controls.lblPosizione));
-  toolbar->addWidget(toolGroup("shpGruppo5", {kArchiveGroup}));
-  toolbar->addStretch();
-  toolbar->addWidget(toolGroup("shpGruppo6", {ui::kExitButtons}));
+  QHBoxLayout* toolbar = ui::recordToolbar(kCommands, kToolbar, ui::positionLabel(64));
 
   // Header and employee.
   auto* header = grid();
@@ -171,13 +148,13 @@ Controls build(QWidget* window) {
   header->addWidget(captionOf("txtUfficio"), 1, 0);
   header->addWidget(f("txtUfficio"), 1, 1, 1, 7);
   header->addWidget(captionOf("txtDipendente"), 2, 0);
-  header->addLayout(withButton(f("txtDipendente"), fieldButton("btnDipendente", "freccia_verde.svg")), 2, 1, 1, 3);
+  header->addLayout(withButton(f("txtDipendente")), 2, 1, 1, 3);
   header->addWidget(captionOf("txtTelCel"), 2, 4);
   header->addWidget(f("txtTelCel"), 2, 5, 1, 3);
   header->addWidget(captionOf("txtIban"), 3, 0);
-  header->addLayout(withButton(f("txtIban"), fieldButton("btnIban", "controlla.svg")), 3, 1, 1, 3);
+  header->addLayout(withButton(f("txtIban")), 3, 1, 1, 3);
   header->addWidget(captionOf("txtCodFisc"), 3, 4);
-  header->addLayout(withButton(f("txtCodFisc"), fieldButton("btnCodFisc", "controlla.svg")), 3, 5, 1, 3);
+  header->addLayout(withButton(f("txtCodFisc")), 3, 5, 1, 3);
   header->setColumnStretch(1, 1);
   header->setColumnMinimumWidth(0, kCaptionWidth);
 
@@ -252,7 +229,6 @@ Controls build(QWidget* window) {
   layout->addLayout(content);
   layout->addWidget(band);
 
-  for (const ui::ButtonHint& hint : kHints) ui::control(window, hint.button)->setToolTip(QString::fromUtf8(hint.hint));
   // Tab follows the Enter order, with the total button before the total.
   QWidget* previous = nullptr;
   for (const ui::EnterStep& step : ui::enterSteps<TSchedaNota>(note_fields::kFields)) {

@@ -1,11 +1,10 @@
 #include "notes/note_print_dialogs.hpp"
 
-#include <QLineEdit>
-
+#include "core/page_fields.hpp"
 #include "notes/note_fields.hpp"
 #include "reports/note_page.hpp"
 #include "reports/prepare.hpp"
-#include "ui/fields/controls.hpp"
+#include "ui/record/record_fields.hpp"
 
 namespace quarvesto {
 
@@ -30,11 +29,9 @@ const ui::ConfirmLook kPreview{
 }  // namespace
 
 reports::PreparedReport notePage(const QWidget* noteWindow) {
-  reports::FieldTexts texts;
-  for (const note_fields::Row& row : note_fields::kFields)
-    texts.insert(QString::fromLatin1(row.name), ui::control<QLineEdit>(noteWindow, row.name)->text());
   reports::ReportTemplate page = reports::notePageTemplate();
-  reports::fillNotePage(page, texts);
+  reports::fillNotePage(
+      page, reports::fieldTexts(pageFields(ui::recordFromFields<TSchedaNota>(noteWindow, {note_fields::kFields}))));
   return reports::prepare(page);
 }
 

@@ -1,8 +1,7 @@
 #include "notes/note_search_window.hpp"
 
 #include "core/archive_file.hpp"
-#include "core/list_line.hpp"
-#include "core/search.hpp"
+#include "core/list_titles.hpp"
 #include "core/search_criteria.hpp"
 #include "notes/note_messages.hpp"
 #include "ui/caller_words.hpp"
@@ -37,7 +36,7 @@ const ui::SearchLook kLook{
     .boxes = kBoxes,
     .results =
         {
-            .title = QStringLiteral("Riepilogo Note Spese"),
+            .title = QString::fromUtf8(kNoteListTitle),
             .instruction = QStringLiteral("Fare doppio clic su una voce in elenco per richiamare la scheda"),
             .findHelpName = "icoIstruzioni",
             .countLine = true,
@@ -52,17 +51,15 @@ TfrmTrovaNote::TfrmTrovaNote(QWidget* owner, const ui::UiServices& services, std
     : CriteriaSearchWindow(owner, services, kLook), archive_(std::move(archive)) {}
 
 ui::ListLines TfrmTrovaNote::search(const std::vector<std::string>& criteria, std::size_t& inForce) const {
-  Criteria named;
-  for (std::size_t i = 0; i < criteria.size(); ++i) named.emplace_back(std::string(kNoteCriteria[i]), criteria[i]);
-  const NoteMatcher matcher(named);
-  inForce = matcher.inForce();
-  const NoteArchive archive(archive_);
-  ui::ListLines found;
-  // With no criterion every note is listed.
-  if (inForce == 0) found.reserve(archive.count());
-  archive.forEachWhere(matcher, noteListLineFields(),
-                       [&](std::size_t n, const TSchedaNota& note) { found.add(noteListLine(note), n); });
-  return found;
+  return searchArchive(NoteArchive(archive_), kNoteCriteria, criteria, inForce);
+}
+
+std::optional<std::size_t> TfrmTrovaNote::choose(QWidget* owner, const ui::UiServices& services,
+                                                 std::filesystem::path archive, const QString& tag) {
+  TfrmTrovaNote dialog(owner, services, std::move(archive));
+  dialog.writeTag(tag);
+  dialog.exec();
+  return dialog.chosenRecord();
 }
 
 QString TfrmTrovaNote::accessMessage() const {

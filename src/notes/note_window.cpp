@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <algorithm>
 #include <array>
 #include <string>
 #include <utility>
@@ -23,14 +22,14 @@
 #include "notes/note_fields.hpp"
 #include "notes/note_messages.hpp"
 #include "notes/note_print_dialogs.hpp"
-#include "notes/note_record.hpp"
 #include "notes/note_search_window.hpp"
 #include "notes/numbering_dialog.hpp"
 #include "notes/open_notes_window.hpp"
 #include "notes/read_only_keys.hpp"
 #include "ui/access_failure.hpp"
-#include "ui/button_shortcuts.hpp"
 #include "ui/caller_words.hpp"
+#include "ui/commands/connect_commands.hpp"
+#include "ui/commands/note_commands.hpp"
 #include "ui/fields/controls.hpp"
 #include "ui/fields/digits_only.hpp"
 #include "ui/fields/enter_order.hpp"
@@ -40,7 +39,6 @@
 #include "ui/help/help.hpp"
 #include "ui/italian_locale.hpp"
 #include "ui/qt_text.hpp"
-#include "ui/widgets/picture.hpp"
 #include "ui/widgets/tool_tiles.hpp"
 #include "ui/widgets/window_look.hpp"
 
@@ -58,19 +56,15 @@ constexpr std::pair<const char*, std::string TSchedaDipendente::*> kImportedFrom
     {"txtCodFisc", &TSchedaDipendente::CodFisc},
 };
 
-constexpr ButtonShortcut kShortcuts[] = {
-    {"cmdNuovo", Qt::CTRL | Qt::Key_N},
-    {"cmdSalva", Qt::CTRL | Qt::Key_S},
-    {"cmdTrova", Qt::CTRL | Qt::Key_F},
-    {"cmdStampa", Qt::CTRL | Qt::Key_P},
-    {"cmdAnteprima", Qt::CTRL | Qt::SHIFT | Qt::Key_P},
-    {"cmdIndietro", QKeyCombination(Qt::Key_PageUp)},
-    {"cmdAvanti", QKeyCombination(Qt::Key_PageDown)},
-    {"cmdPrimo", Qt::CTRL | Qt::Key_Home},
-    {"cmdUltimo", Qt::CTRL | Qt::Key_End},
-    {"cmdFogliAperti", Qt::CTRL | Qt::Key_R},
-    {"cmdEsporta", Qt::CTRL | Qt::Key_E},
-    {"cmdGuida", QKeyCombination(Qt::Key_F1)},
+// Save and the arrows: an archive that cannot be reached is a warning for
+// Save and First, an error for the other arrows.
+constexpr ui::RecordRules kRules{
+    .saveFailure = ui::MessageKind::Warning,
+    .browseFailure = {ui::MessageKind::Warning, ui::MessageKind::Error, ui::MessageKind::Error, ui::MessageKind::Error},
+    .access = note_messages::kAccess,
+    .inserted = note_messages::kInserted,
+    .updated = note_messages::kUpdated,
+    .emptyArchive = note_messages::kEmptyArchive,
 };
 
 std::vector<ReadOnlyField> readOnlyFields() {
@@ -83,7 +77,7 @@ std::vector<ReadOnlyField> readOnlyFields() {
 }  // namespace
 
 TfrmNoteSpese::TfrmNoteSpese(const ProgramFolder& folder, const ui::UiServices& services, ui::Navigator& navigator)
-    : folder_(folder), services_(services), navigator_(navigator) {
+    : RecordWindow(services, {note_fields::kFields}, kRules), folder_(folder), navigator_(navigator) {
   setObjectName("TfrmNoteSpese");
   ui::paintGradientBackground(this);
   controls_ = note_form::build(this);
@@ -94,32 +88,15 @@ TfrmNoteSpese::TfrmNoteSpese(const ProgramFolder& folder, const ui::UiServices& 
   connect(fieldColours, &ui::FieldColours::fieldLeft, this, &TfrmNoteSpese::fieldExit);
   // Before the field filters, which run first: the digits-only and amount
   // fields swallow the window's keys too.
-  new ButtonShortcuts(this, kShortcuts);
+  ui::connectCommands(this, ui::note_commands::kCommands);
   new ui::EnterOrder(this, ui::enterSteps(fields));
   new ui::DigitsOnly(this, ui::namesWith(fields, ui::kDigitsOnly));
   new AmountKeys(this, note_fields::kAmounts, note_fields::kAmountTypedLimit);
   auto* readOnlyKeys = new ReadOnlyKeys(this, readOnlyFields());
   connect(readOnlyKeys, &ReadOnlyKeys::dateWanted, this, &TfrmNoteSpese::dateKeyDown);
-  new ui::StatusHints(this, controls_.panInfo, note_form::kHints, ui::kStatusBand);
+  new ui::StatusHints(this, controls_.panInfo, ui::hintsOf(ui::note_commands::kCommands), ui::kStatusBand);
   // Always upper case, never with blanks at the ends, while they are typed.
   for (const char* name : ui::namesWith(fields, ui::kUpperCase)) ui::foldWhileTyping(field(name), true);
-
-  using Click = void (TfrmNoteSpese::*)();
-  const std::pair<const char*, Click> kClicks[] = {
-      {"cmdNuovo", &TfrmNoteSpese::cmdNuovoClick},       {"cmdSalva", &TfrmNoteSpese::cmdSalvaClick},
-      {"cmdTrova", &TfrmNoteSpese::cmdTrovaClick},       {"cmdFogliAperti", &TfrmNoteSpese::cmdFogliApertiClick},
-      {"cmdEsporta", &TfrmNoteSpese::cmdEsportaClick},   {"cmdAnteprima", &TfrmNoteSpese::cmdAnteprimaClick},
-      {"cmdStampa", &TfrmNoteSpese::cmdStampaClick},     {"cmdPrimo", &TfrmNoteSpese::cmdPrimoClick},
-      {"cmdIndietro", &TfrmNoteSpese::cmdIndietroClick}, {"cmdAvanti", &TfrmNoteSpese::cmdAvantiClick},
-      {"cmdUltimo", &TfrmNoteSpese::cmdUltimoClick},     {"cmdNumerazione", &TfrmNoteSpese::cmdNumerazioneClick},
-      {"cmdGuida", &TfrmNoteSpese::cmdGuidaClick},       {"btnDipendente", &TfrmNoteSpese::btnDipendenteClick},
-      {"btnIban", &TfrmNoteSpese::btnIbanClick},         {"btnCodFisc", &TfrmNoteSpese::btnCodFiscClick},
-  };
-  for (const auto& [name, click] : kClicks)
-    connect(ui::control<ui::Picture>(this, name), &ui::Picture::clicked, this, click);
-  connect(ui::control<ui::Picture>(this, "cmdEsci"), &ui::Picture::clicked, this, &QWidget::close);
-  connect(ui::control<QPushButton>(this, "btnCalcolaImporti"), &QPushButton::clicked, this,
-          &TfrmNoteSpese::btnCalcolaImportiClick);
 }
 
 void TfrmNoteSpese::setArchiveFile(const std::filesystem::path& path) {
@@ -127,21 +104,8 @@ void TfrmNoteSpese::setArchiveFile(const std::filesystem::path& path) {
   controls_.lblFile->setText(ui::fromPath(path));
 }
 
-void TfrmNoteSpese::setPosition(std::size_t n) {
-  position_ = n;
-  controls_.lblPosizione->setText(n == 0 ? QString() : QString::number(n));
-}
-
 QLineEdit* TfrmNoteSpese::field(const char* name) {
   return ui::control<QLineEdit>(this, name);
-}
-
-NoteArchive TfrmNoteSpese::archive() const {
-  return NoteArchive(archivePath_);
-}
-
-void TfrmNoteSpese::showAccessFailure(ui::MessageKind kind, const std::exception& failure) {
-  ui::showAccessFailure(services_.messages, this, kind, QString::fromUtf8(note_messages::kAccess), failure);
 }
 
 void TfrmNoteSpese::clear() {
@@ -152,12 +116,6 @@ void TfrmNoteSpese::clear() {
   setPosition(0);
 }
 
-void TfrmNoteSpese::showRecord(std::size_t n) {
-  const TSchedaNota note = archive().read(n);
-  note_record::toFields(this, note);
-  setPosition(n);
-}
-
 // Each time the year menu opens an archive: a new note with the office of last time.
 void TfrmNoteSpese::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
@@ -165,8 +123,9 @@ void TfrmNoteSpese::showEvent(QShowEvent* event) {
   std::string office;
   try {
     office = Settings(folder_).office();
-  } catch (const IoError&) {
+  } catch (const IoError& failure) {
     // A settings file that cannot be read holds no office.
+    ui::logFailure(this, failure);
   }
   field("txtUfficio")->setText(ui::fromUtf8(office));
   clear();
@@ -197,7 +156,7 @@ void TfrmNoteSpese::cmdNuovoClick() {
   controls_.lblInizio->setText(ui::trimmed(ui::fromUtf8(start)).isEmpty() ? QStringLiteral("1") : ui::fromUtf8(start));
   clear();
   // A starting number that is not a whole number leaves the new note without a number.
-  const auto inizio = numbering::parseStart(ui::toUtf8(controls_.lblInizio->text()));
+  const std::optional<long long> inizio = numbering::parseStart(start);
   if (!inizio) {
     services_.messages.error(this, QString::fromUtf8(note_messages::kAccess));
     return;
@@ -206,74 +165,26 @@ void TfrmNoteSpese::cmdNuovoClick() {
   field("txtDataPar")->setFocus();
 }
 
-// An amount typed is stored as its field shows it once left, whether or not
-// the focus really left it (a message box may have taken the focus meanwhile).
-// An amount nobody typed in since the note was shown stays as it was stored,
-// also when it is not in the window's form ("12.50" from another program).
-void TfrmNoteSpese::normaliseAmounts() {
+// Leaving the field being edited applies its leave rule before the note is
+// read. An amount typed is stored as its field shows it once left, whether or
+// not the focus really left it (a message box may have taken the focus
+// meanwhile). An amount nobody typed in since the note was shown stays as it
+// was stored, also when it is not in the window's form ("12.50" from another
+// program).
+void TfrmNoteSpese::beforeSave() {
+  controls_.btnFocus->setFocus(Qt::OtherFocusReason);
   for (const char* name : note_fields::kAmounts) {
     QLineEdit* amount = field(name);
     if (amount->isModified()) amount->setText(ui::fromUtf8(amount::normalise(ui::toUtf8(amount->text()))));
   }
 }
 
-void TfrmNoteSpese::cmdSalvaClick() {
-  for (const note_fields::Row& row : note_fields::kFields) {
-    QLineEdit* mandatory = field(row.name);
-    if (!row.mandatory || !ui::trimmed(mandatory->text()).isEmpty()) continue;
-    services_.messages.warning(this, QString::fromUtf8(row.mandatory));
-    mandatory->setFocus();
-    return;
-  }
-  // Leaving the field being edited applies its leave rule before the note is read.
-  controls_.btnFocus->setFocus(Qt::OtherFocusReason);
-  normaliseAmounts();
-  const TSchedaNota note = note_record::fromFields(this);
-  const std::size_t stored = position_;
-  std::size_t written = 0;
-  try {
-    const NoteArchive notes = archive();
-    if (stored != 0) {
-      notes.write(stored, note);
-      written = stored;
-    } else {
-      written = notes.append(note);
-    }
-  } catch (const IoError& failure) {
-    showAccessFailure(ui::MessageKind::Warning, failure);
-    return;
-  }
-  setPosition(written);
-  services_.messages.information(this,
-                                 QString::fromUtf8(stored != 0 ? note_messages::kUpdated : note_messages::kInserted));
-}
-
-void TfrmNoteSpese::browse(record_browsing::Button button) {
-  using Kind = record_browsing::Step::Kind;
-  try {
-    const record_browsing::Step step = record_browsing::step(button, archive().count(), position_);
-    if (step.kind == Kind::Show) showRecord(step.record);
-    if (step.kind != Kind::EmptyArchive) return;
-  } catch (const IoError& failure) {
-    showAccessFailure(button == record_browsing::Button::First ? ui::MessageKind::Warning : ui::MessageKind::Error,
-                      failure);
-    return;
-  }
-  if (button == record_browsing::Button::Next) setPosition(0);
-  services_.messages.information(this, QString::fromUtf8(note_messages::kEmptyArchive));
-}
-
 void TfrmNoteSpese::cmdTrovaClick() {
-  TfrmTrovaNote dialog(this, services_, archivePath_);
-  dialog.writeTag(ui::caller_words::kNoteWindow);
-  dialog.exec();
-  showChosen(dialog.chosenRecord());
+  showChosen(TfrmTrovaNote::choose(this, services_, archivePath_, ui::caller_words::kNoteWindow));
 }
 
 void TfrmNoteSpese::cmdFogliApertiClick() {
-  TfrmRiepAperti dialog(this, services_, archivePath_);
-  dialog.exec();
-  showChosen(dialog.chosenRecord());
+  showChosen(TfrmRiepAperti::choose(this, services_, archivePath_));
 }
 
 void TfrmNoteSpese::cmdEsportaClick() {
@@ -301,27 +212,8 @@ void TfrmNoteSpese::cmdStampaClick() {
   dialog.exec();
 }
 
-void TfrmNoteSpese::cmdPrimoClick() {
-  browse(record_browsing::Button::First);
-}
-
-void TfrmNoteSpese::cmdIndietroClick() {
-  browse(record_browsing::Button::Previous);
-}
-
-void TfrmNoteSpese::cmdAvantiClick() {
-  browse(record_browsing::Button::Next);
-}
-
-void TfrmNoteSpese::cmdUltimoClick() {
-  browse(record_browsing::Button::Last);
-}
-
 void TfrmNoteSpese::cmdNumerazioneClick() {
-  TfrmNumerazione dialog(this, folder_, services_);
-  dialog.writeTag(ui::caller_words::kNumbering);
-  dialog.setWindowTitle(kNumberingCaption);
-  dialog.exec();
+  TfrmNumerazione::run(this, folder_, services_, ui::caller_words::kNumbering, kNumberingCaption);
 }
 
 void TfrmNoteSpese::cmdGuidaClick() {
@@ -329,10 +221,8 @@ void TfrmNoteSpese::cmdGuidaClick() {
 }
 
 void TfrmNoteSpese::btnDipendenteClick() {
-  TfrmTrovaDipendenti dialog(this, services_, folder_.employeeArchive());
-  dialog.writeTag(ui::caller_words::kNoteWindow);
-  dialog.exec();
-  importEmployee(dialog.chosenRecord());
+  importEmployee(
+      TfrmTrovaDipendenti::choose(this, services_, folder_.employeeArchive(), ui::caller_words::kNoteWindow));
 }
 
 // The chosen employee's name, mobile, IBAN and tax code go into the note and
@@ -387,10 +277,8 @@ void TfrmNoteSpese::fieldExit(QLineEdit* left) {
 
 void TfrmNoteSpese::dateKeyDown(QLineEdit* dateField) {
   const auto* row = ui::rowNamed<TSchedaNota>(note_fields::kFields, ui::toUtf8(dateField->objectName()));
-  TfrmCalendario dialog(this, services_.clock);
-  dialog.writeTag(QString::fromLatin1(row->dateWord));
-  if (dialog.exec() != QDialog::Accepted || !dialog.result()) return;
-  field(dialog.result()->field)->setText(dialog.result()->date);
+  const auto date = TfrmCalendario::choose(this, services_.clock, QString::fromLatin1(row->dateWord));
+  if (date) field(date->field)->setText(date->date);
 }
 
 }  // namespace quarvesto

@@ -103,6 +103,14 @@ void TfrmNumerazione::writeTag(const QString& word) {
   tag_.write(word);
 }
 
+void TfrmNumerazione::run(QWidget* owner, const ProgramFolder& folder, const ui::UiServices& services,
+                          const QString& tag, const QString& caption) {
+  TfrmNumerazione dialog(owner, folder, services);
+  dialog.writeTag(tag);
+  dialog.setWindowTitle(caption);
+  dialog.exec();
+}
+
 bool TfrmNumerazione::forNotes() const {
   return tag_.word() == ui::caller_words::kNumbering;
 }

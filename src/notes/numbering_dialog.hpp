@@ -20,6 +20,10 @@ class TfrmNumerazione : public QDialog {
 
   void writeTag(const QString& word);
 
+  // Runs the dialog, captioned `caption`, for the caller `tag`.
+  static void run(QWidget* owner, const ProgramFolder& folder, const ui::UiServices& services, const QString& tag,
+                  const QString& caption);
+
  protected:
   void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;

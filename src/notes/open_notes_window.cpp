@@ -6,8 +6,9 @@
 
 #include "core/archive_file.hpp"
 #include "core/io_error.hpp"
-#include "core/list_line.hpp"
+#include "core/list_titles.hpp"
 #include "core/record_filter.hpp"
+#include "core/record_list.hpp"
 #include "notes/note_messages.hpp"
 #include "ui/access_failure.hpp"
 #include "ui/widgets/line_list_page.hpp"
@@ -18,7 +19,7 @@ namespace quarvesto {
 namespace {
 
 const ui::LineListLook kList{
-    .title = QStringLiteral("Riepilogo Note Spese non ancora chiuse"),
+    .title = QString::fromUtf8(kOpenNoteListTitle),
     .instruction = QStringLiteral("Fare doppio clic sulla voce in elenco per richiamare la scheda"),
     .findHelpName = "icoIstruzioni01",
     .countLine = false,
@@ -34,7 +35,7 @@ TfrmRiepAperti::TfrmRiepAperti(QWidget* owner, const ui::UiServices& services, s
       archive_(std::move(archive)),
       panContainer_(new ui::LineListPage(services, kList)) {
   setObjectName("TfrmRiepAperti");
-  setWindowTitle(QStringLiteral(" Riepilogo Note Spese non ancora chiuse"));
+  setWindowTitle(QLatin1Char(' ') + kList.title);
   ui::paintGradientBackground(this);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(16, 16, 16, 16);
@@ -48,6 +49,13 @@ TfrmRiepAperti::TfrmRiepAperti(QWidget* owner, const ui::UiServices& services, s
   connect(panContainer_, &ui::LineListPage::closeRequested, this, &QDialog::reject);
 }
 
+std::optional<std::size_t> TfrmRiepAperti::choose(QWidget* owner, const ui::UiServices& services,
+                                                  std::filesystem::path archive) {
+  TfrmRiepAperti dialog(owner, services, std::move(archive));
+  dialog.exec();
+  return dialog.chosenRecord();
+}
+
 void TfrmRiepAperti::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (!event->spontaneous()) fill();
@@ -56,9 +64,8 @@ void TfrmRiepAperti::showEvent(QShowEvent* event) {
 void TfrmRiepAperti::fill() {
   ui::ListLines open;
   try {
-    NoteArchive(archive_).forEachWhere(OpenNotes{}, noteListLineFields(), [&](std::size_t n, const TSchedaNota& note) {
-      open.add(noteListLine(note), n);
-    });
+    forEachListEntry(NoteArchive(archive_), OpenNotes{},
+                     [&](ListEntry&& entry) { open.add(std::move(entry.line), entry.position); });
   } catch (const IoError& failure) {
     // The lines read before the failure are shown all the same.
     ui::showAccessFailure(services_.messages, this, ui::MessageKind::Plain, QString::fromUtf8(note_messages::kAccess),

@@ -21,6 +21,10 @@ class TfrmRiepAperti : public QDialog {
  public:
   TfrmRiepAperti(QWidget* owner, const ui::UiServices& services, std::filesystem::path archive);
 
+  // Runs the window: the record of the chosen line.
+  static std::optional<std::size_t> choose(QWidget* owner, const ui::UiServices& services,
+                                           std::filesystem::path archive);
+
   // After exec(): the record of the chosen line.
   std::optional<std::size_t> chosenRecord() const { return chosen_; }
 

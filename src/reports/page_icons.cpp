@@ -1,7 +1,6 @@
 #include "reports/page_icons.hpp"
 
-#include <QPainter>
-#include <QSvgRenderer>
+#include "reports/drawing.hpp"
 
 // Outside any namespace, as Qt's resource registration requires.
 static void registerIcons() {
@@ -19,14 +18,10 @@ constexpr qreal kDotsPerMillimetre = 300 / 25.4;
 QImage pageIcon(const QString& name, QSizeF millimetres) {
   static const bool registered = (registerIcons(), true);
   Q_UNUSED(registered);
-  QSvgRenderer drawing(QStringLiteral(":/reports/%1.svg").arg(name));
-  if (!drawing.isValid()) return {};
-  const QSize size = drawing.defaultSize().scaled((millimetres * kDotsPerMillimetre).toSize(), Qt::KeepAspectRatio);
-  QImage image(size, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
-  QPainter painter(&image);
-  drawing.render(&painter);
-  return image;
+  const QString file = QStringLiteral(":/reports/%1.svg").arg(name);
+  const QSize own = drawingSize(file);
+  if (own.isEmpty()) return {};
+  return drawing(file, own.scaled((millimetres * kDotsPerMillimetre).toSize(), Qt::KeepAspectRatio), Qt::transparent);
 }
 
 }  // namespace quarvesto::reports

@@ -1,7 +1,6 @@
 #include "reports/placeholder_portrait.hpp"
 
-#include <QPainter>
-#include <QSvgRenderer>
+#include "reports/drawing.hpp"
 
 // Outside any namespace, as Qt's resource registration requires.
 static void registerPortrait() {
@@ -13,11 +12,7 @@ namespace quarvesto::reports {
 QImage placeholderPortrait() {
   static const bool registered = (registerPortrait(), true);
   Q_UNUSED(registered);
-  QImage portrait(QSize(307, 394), QImage::Format_RGB32);
-  portrait.fill(Qt::white);
-  QPainter painter(&portrait);
-  QSvgRenderer(QStringLiteral(":/reports/ritratto.svg")).render(&painter, QRectF(portrait.rect()));
-  return portrait;
+  return drawing(QStringLiteral(":/reports/ritratto.svg"), QSize(307, 394));
 }
 
 }  // namespace quarvesto::reports

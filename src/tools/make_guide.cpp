@@ -5,12 +5,12 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPageLayout>
-#include <QPainter>
 #include <QPdfWriter>
-#include <QSvgRenderer>
 #include <QTextDocument>
 #include <iostream>
+#include <vector>
 
+#include "reports/drawing.hpp"
 #include "ui/help/help_topics.hpp"
 
 namespace {
@@ -22,13 +22,9 @@ QString escaped(const char* text) {
   return QString::fromUtf8(text).toHtmlEscaped();
 }
 
+// Four times the logo's own size, sharp on paper.
 QImage logo(const QString& file) {
-  QSvgRenderer renderer(file);
-  QImage image(renderer.defaultSize() * 4, QImage::Format_ARGB32);
-  image.fill(Qt::transparent);
-  QPainter painter(&image);
-  renderer.render(&painter);
-  return image;
+  return quarvesto::reports::drawing(file, quarvesto::reports::drawingSize(file) * 4, Qt::transparent);
 }
 
 QString titlePage() {
@@ -43,13 +39,13 @@ QString titlePage() {
   return html + QStringLiteral("</ol>");
 }
 
-QString shortcutTable(const HelpText& text) {
+QString shortcutTable(const HelpText& text, const std::vector<HelpShortcut>& shortcuts) {
   QString html = QStringLiteral(
                      "<h3 style=\"color: #2C5477\">Tasti di scelta rapida della schermata %1</h3>"
                      "<table cellspacing=\"0\" cellpadding=\"4\" width=\"100%\">")
                      .arg(escaped(text.shortcutWindow));
   bool shaded = true;
-  for (const HelpShortcut& shortcut : text.shortcuts) {
+  for (const HelpShortcut& shortcut : shortcuts) {
     html += QStringLiteral("<tr bgcolor=\"%1\"><td width=\"30%\"><b>%2</b></td><td>%3</td></tr>")
                 .arg(shaded ? QStringLiteral("#E4EEF7") : QStringLiteral("#FFFFFF"),
                      quarvesto::keysText(shortcut.keys).toHtmlEscaped(), escaped(shortcut.action));
@@ -58,14 +54,16 @@ QString shortcutTable(const HelpText& text) {
   return html + QStringLiteral("</table>");
 }
 
-QString section(int number, const HelpText& text) {
+QString section(int number, quarvesto::HelpTopic topic) {
+  const HelpText& text = quarvesto::helpText(topic);
+  const std::vector<HelpShortcut> shortcuts = quarvesto::helpShortcuts(topic);
   QString html = QStringLiteral(
                      "<h2 style=\"page-break-before: always; font-size: 18pt; color: #DC143C\">%1. %2</h2>"
                      "<p style=\"color: #2C5477\"><i>%3</i></p>")
                      .arg(number)
                      .arg(escaped(text.title), escaped(text.openedFrom));
   // The keys first: a table that starts the section is never split over two pages.
-  if (!text.shortcuts.empty()) html += shortcutTable(text);
+  if (!shortcuts.empty()) html += shortcutTable(text, shortcuts);
   for (const char* paragraph : text.paragraphs)
     html += QStringLiteral("<p style=\"margin-bottom: 8px\">%1</p>").arg(escaped(paragraph));
   return html;
@@ -81,7 +79,7 @@ int main(int argc, char** argv) {
   }
   QString html = titlePage();
   int number = 0;
-  for (quarvesto::HelpTopic topic : quarvesto::kHelpTopics) html += section(++number, quarvesto::helpText(topic));
+  for (quarvesto::HelpTopic topic : quarvesto::kHelpTopics) html += section(++number, topic);
 
   QTextDocument document;
   QFont font(QStringLiteral("Verdana"), 11);

@@ -9,15 +9,16 @@
 
 namespace quarvesto {
 
-ButtonShortcuts::ButtonShortcuts(QWidget* window, std::span<const ButtonShortcut> shortcuts) : QObject(window) {
-  for (const ButtonShortcut& row : shortcuts) {
-    auto* button = ui::control<ui::Picture>(window, row.button);
-    const QKeySequence keys(row.keys);
+ButtonShortcuts::ButtonShortcuts(QWidget* window, std::span<const ui::Command> commands) : QObject(window) {
+  for (const ui::Command& command : commands) {
+    if (!command.hasShortcut()) continue;
+    auto* button = ui::control<ui::Picture>(window, command.name);
+    const QKeySequence keys(command.shortcut.keys);
     button->setToolTip(QStringLiteral("%1 (%2)").arg(button->toolTip(), keys.toString(QKeySequence::NativeText)));
     connect(new QShortcut(keys, window), &QShortcut::activated, button, [button] {
       if (button->isEnabled()) emit button->clicked();
     });
-    keys_.append(row.keys);
+    keys_.append(command.shortcut.keys);
   }
   for (QLineEdit* field : window->findChildren<QLineEdit*>()) field->installEventFilter(this);
 }

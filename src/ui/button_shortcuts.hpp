@@ -5,16 +5,13 @@
 #include <QObject>
 #include <span>
 
+#include "ui/commands/command.hpp"
+
 namespace quarvesto {
 
-// One keyboard shortcut of a window: the keys press the toolbar picture `button`.
-struct ButtonShortcut {
-  const char* button;
-  QKeyCombination keys;
-};
-
-// Each shortcut presses its picture when the picture is enabled and does
-// nothing while it is disabled; the picture's tooltip gets the keys. The keys
+// The keys of each command that has a shortcut press its picture when the
+// picture is enabled and do nothing while it is disabled; the picture's
+// tooltip gets the keys. The keys
 // reach the window from the text fields that would keep them for themselves
 // (Ctrl+Home in a field), but not from fields whose key filter swallows every
 // shortcut (the amounts, the digits-only fields): build this before those
@@ -22,7 +19,7 @@ struct ButtonShortcut {
 class ButtonShortcuts : public QObject {
   Q_OBJECT
  public:
-  ButtonShortcuts(QWidget* window, std::span<const ButtonShortcut> shortcuts);
+  ButtonShortcuts(QWidget* window, std::span<const ui::Command> commands);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QTest>
 
+#include "drawn_pdf.hpp"
 #include "employee_fixture.hpp"
 #include "employees/employee_fields.hpp"
 #include "support/phone_photo.hpp"
@@ -192,6 +193,21 @@ TEST_F(EmployeeWindowTest, AnArchiveThatCannotBeReachedIsAnErrorAndTheFieldsStay
     EXPECT_EQ(position(), "") << button;
   }
   EXPECT_FALSE(std::filesystem::exists(folder.photosFolder())) << "no photo without its sheet";
+}
+
+// Previous on the first sheet does nothing, whatever the archive holds now.
+TEST_F(EmployeeWindowTest, PreviousOnTheFirstSheetDoesNothingEvenWhenTheArchiveIsGone) {
+  storeSheets(2);
+  press("cmdPrimo");
+  std::filesystem::remove(folder.employeeArchive());
+  std::filesystem::create_directory(folder.employeeArchive());
+  field("txtNote")->setText(QStringLiteral("non salvata"));
+  press("cmdIndietro");
+  EXPECT_TRUE(shown().empty());
+  EXPECT_EQ(position(), "1");
+  EXPECT_EQ(field("txtNote")->text(), "non salvata");
+  press("cmdPrimo");
+  EXPECT_EQ(shown(), (std::vector{error(kAccessMessage)}));
 }
 
 TEST_F(EmployeeWindowTest, DuplicateMakesANewSheetOfTheSameTexts) {
@@ -391,6 +407,22 @@ TEST_F(EmployeeWindowTest, TheCommandLinesSheetCarriesTheWindowsPlaceholder) {
       difference += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
     }
   EXPECT_LT(difference / (3.0 * shown.width() * shown.height()), 3.0) << "mean difference per channel";
+}
+
+TEST_F(EmployeeWindowTest, TheWindowPrintsThePageTheCommandLineWritesOfTheSameSheet) {
+  TSchedaDipendente sheet;
+  for (const auto& f : TSchedaDipendente::kFields) sheet.*(f.member) = " " + std::string(f.name) + " è ";
+  archive().append(sheet);
+  press("cmdPrimo");
+  driveModal([&] { QTest::mouseClick(find(employees, "cmdStampa"), Qt::LeftButton); },
+             [](QWidget* modal) { QTest::mouseClick(find(modal, "btnStampa"), Qt::LeftButton); });
+  ASSERT_EQ(services.printing.printed.size(), 1u);
+  const QImage printed = drawnPage(services.printing.printed.front(), temp / "finestra.pdf");
+  ASSERT_FALSE(printed.isNull());
+  ASSERT_EQ(QProcess::execute(QStringLiteral(QUARVESTO_CLI), {"--folder", ui::fromPath(folder.root()), "employees",
+                                                              "pdf", "1", "--out", ui::fromPath(temp / "riga.pdf")}),
+            0);
+  EXPECT_EQ(printed, drawnPage(temp / "riga.pdf")) << "the same page, placeholder portrait included";
 }
 
 TEST_F(EmployeeWindowTest, ShowingASheetWhosePhotoIsGoneShowsThePlaceholderAndMakesTheFolder) {

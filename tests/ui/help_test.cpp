@@ -59,7 +59,7 @@ void writeContacts(const ProgramFolder& folder, const std::string& email, const 
 // The keys the topic lists are the keys `window` has, on the same buttons.
 void expectListedKeys(QWidget* window, HelpTopic topic) {
   std::set<int> listed;
-  for (const HelpShortcut& shortcut : helpText(topic).shortcuts) {
+  for (const HelpShortcut& shortcut : helpShortcuts(topic)) {
     listed.insert(shortcut.keys.toCombined());
     const QString keys = QKeySequence(shortcut.keys).toString(QKeySequence::NativeText);
     EXPECT_TRUE(find(window, shortcut.button)->toolTip().endsWith(QStringLiteral("(%1)").arg(keys)))

@@ -1,9 +1,12 @@
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 
+#include "drawn_pdf.hpp"
 #include "note_fixture.hpp"
 #include "notes/note_print_dialogs.hpp"
 #include "support/temp_folder.hpp"
+#include "ui/qt_text.hpp"
 #include "ui/widgets/window_look.hpp"
 
 namespace quarvesto::testing {
@@ -122,6 +125,21 @@ TEST_F(NotePrintTest, ConfirmingHandsOnThePageOfTheFieldsAsTheyStandAndLeavesThe
   EXPECT_EQ(printer().previewed.size(), 1u);
   EXPECT_EQ(readBytes(archivePath()), archiveBefore);
   EXPECT_TRUE(shown().empty());
+}
+
+TEST_F(NotePrintTest, ThePrintedPageIsThePageTheCommandLineWritesOfTheSameNote) {
+  TSchedaNota note;
+  for (const auto& f : TSchedaNota::kFields) note.*(f.member) = " " + std::string(f.name) + " è ";
+  archive().append(note);
+  press("cmdPrimo");
+  pressInDialog(kDialogs[0], "btnStampa");
+  ASSERT_EQ(printer().printed.size(), 1u);
+  const QImage printed = drawnPage(printer().printed.front(), temp / "finestra.pdf");
+  ASSERT_FALSE(printed.isNull());
+  ASSERT_EQ(QProcess::execute(QStringLiteral(QUARVESTO_CLI), {"--folder", ui::fromPath(folder.root()), "notes", "pdf",
+                                                              "2024", "1", "--out", ui::fromPath(temp / "riga.pdf")}),
+            0);
+  EXPECT_EQ(printed, drawnPage(temp / "riga.pdf"));
 }
 
 TEST_F(NotePrintTest, AnnullaHandsOnNothing) {

@@ -37,8 +37,11 @@ TEST_F(NoteWindowTest, ASettingsFileThatCannotBeReadHoldsNoOfficeAndNoStartingNu
   std::filesystem::remove(folder.settingsFile());
   std::filesystem::create_directory(folder.settingsFile());
   click(MainWindow::Launcher, "btnApp02");
+  ::testing::internal::CaptureStderr();
   click(MainWindow::YearMenu, "btnApriPreventivi");
+  const std::string logged = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(field("txtUfficio")->text(), "");
+  EXPECT_NE(logged.find(folder.settingsFile().filename().string()), std::string::npos) << logged;
   storeNotes(2);
   field("txtNumNota")->setText(QStringLiteral("7"));
   press("cmdNuovo");
@@ -352,7 +355,7 @@ class NoteAccessTest : public NoteWindowTest {
         {"cmdIndietro", error(kAccessMessage)}, {"cmdAvanti", error(kAccessMessage)},
         {"cmdUltimo", error(kAccessMessage)},   {"cmdNuovo", error(kAccessMessage)},
     };
-    for (const char* before : {"", "2"}) {
+    for (const char* before : {"", "1", "2"}) {
       fillMandatory();
       field("txtImporto01")->setText(QStringLiteral("5,00"));
       setPosition(QString::fromLatin1(before));
@@ -400,6 +403,11 @@ TEST_F(NoteAccessTest, ArchiveThatCannotBeCreatedInAReadOnlyFolderGivesTheAccess
   everyActionFails();
   guard.restore();
   EXPECT_FALSE(std::filesystem::exists(archivePath()));
+}
+
+TEST_F(NoteAccessTest, AnArchiveThatIsAFolderGivesTheAccessMessage) {
+  std::filesystem::create_directory(archivePath());
+  everyActionFails();
 }
 
 TEST_F(NoteWindowTest, OneFieldIsYellowAfterEveryWarningAndAfterReopening) {

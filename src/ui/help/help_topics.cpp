@@ -1,6 +1,10 @@
 #include "ui/help/help_topics.hpp"
 
+#include <algorithm>
 #include <utility>
+
+#include "ui/commands/employee_commands.hpp"
+#include "ui/commands/note_commands.hpp"
 
 namespace quarvesto {
 
@@ -139,41 +143,12 @@ constexpr const char* kExport[] = {
     "le correzioni finiscono nel file, non nell'archivio delle note.",
 };
 
-constexpr HelpShortcut kNoteKeys[] = {
-    {"cmdNuovo", Qt::CTRL | Qt::Key_N, "nuova nota"},
-    {"cmdSalva", Qt::CTRL | Qt::Key_S, "salva la nota"},
-    {"cmdTrova", Qt::CTRL | Qt::Key_F, "trova le note"},
-    {"cmdStampa", Qt::CTRL | Qt::Key_P, "stampa la nota"},
-    {"cmdAnteprima", Qt::CTRL | Qt::SHIFT | Qt::Key_P, "anteprima di stampa"},
-    {"cmdIndietro", QKeyCombination(Qt::Key_PageUp), "nota precedente"},
-    {"cmdAvanti", QKeyCombination(Qt::Key_PageDown), "nota successiva"},
-    {"cmdPrimo", Qt::CTRL | Qt::Key_Home, "prima nota"},
-    {"cmdUltimo", Qt::CTRL | Qt::Key_End, "ultima nota"},
-    {"cmdFogliAperti", Qt::CTRL | Qt::Key_R, "riepilogo delle note non ancora chiuse"},
-    {"cmdEsporta", Qt::CTRL | Qt::Key_E, "esportazione in Excel"},
-    {"cmdGuida", QKeyCombination(Qt::Key_F1), "guida"},
-};
-
-constexpr HelpShortcut kEmployeeKeys[] = {
-    {"cmdNuovo", Qt::CTRL | Qt::Key_N, "nuova scheda"},
-    {"cmdDuplica", Qt::CTRL | Qt::Key_D, "duplica la scheda"},
-    {"cmdSalva", Qt::CTRL | Qt::Key_S, "salva la scheda"},
-    {"cmdTrova", Qt::CTRL | Qt::Key_F, "trova le schede"},
-    {"cmdStampa", Qt::CTRL | Qt::Key_P, "stampa la scheda"},
-    {"cmdAnteprima", Qt::CTRL | Qt::SHIFT | Qt::Key_P, "anteprima di stampa"},
-    {"cmdIndietro", QKeyCombination(Qt::Key_PageUp), "scheda precedente"},
-    {"cmdAvanti", QKeyCombination(Qt::Key_PageDown), "scheda successiva"},
-    {"cmdPrimo", Qt::CTRL | Qt::Key_Home, "prima scheda"},
-    {"cmdUltimo", Qt::CTRL | Qt::Key_End, "ultima scheda"},
-    {"cmdGuida", QKeyCombination(Qt::Key_F1), "guida"},
-};
-
 constexpr HelpText kTexts[] = {
     {"Uno sguardo a Quarvesto", "Si apre dalla schermata iniziale.", kOverview, nullptr, {}},
     {"App Gestione Note Spese", "Si apre dal menu delle Note Spese e dalla schermata Note Spese.", kExpenseNotes,
-     "Note Spese", kNoteKeys},
+     "Note Spese", ui::note_commands::kCommands},
     {"App Archivio Dipendenti", "Si apre dalla schermata Archivio Dipendenti.", kEmployees, "Archivio Dipendenti",
-     kEmployeeKeys},
+     ui::employee_commands::kCommands},
     {"Esportazione archivio Note Spese in Excel",
      "Si apre dalla finestra di esportazione in Excel.",
      kExport,
@@ -206,13 +181,26 @@ QString helpTitle(HelpTopic topic) {
   return QString::fromUtf8(helpText(topic).title);
 }
 
+std::vector<HelpShortcut> helpShortcuts(HelpTopic topic) {
+  std::vector<const ui::Command*> listed;
+  for (const ui::Command& command : helpText(topic).commands)
+    if (command.hasShortcut()) listed.push_back(&command);
+  std::sort(listed.begin(), listed.end(),
+            [](const ui::Command* a, const ui::Command* b) { return a->shortcut.helpLine < b->shortcut.helpLine; });
+  std::vector<HelpShortcut> shortcuts;
+  for (const ui::Command* command : listed)
+    shortcuts.push_back({command->name, command->shortcut.keys, command->shortcut.help});
+  return shortcuts;
+}
+
 QStringList helpParagraphs(HelpTopic topic) {
   const HelpText& text = helpText(topic);
   QStringList paragraphs;
   for (const char* paragraph : text.paragraphs) paragraphs << QString::fromUtf8(paragraph);
-  if (!text.shortcuts.empty()) {
+  const std::vector<HelpShortcut> shortcuts = helpShortcuts(topic);
+  if (!shortcuts.empty()) {
     QStringList lines{QStringLiteral("Tasti di scelta rapida della schermata %1:").arg(text.shortcutWindow)};
-    for (const HelpShortcut& shortcut : text.shortcuts)
+    for (const HelpShortcut& shortcut : shortcuts)
       lines << QStringLiteral("%1: %2").arg(keysText(shortcut.keys), QString::fromUtf8(shortcut.action));
     paragraphs << lines.join(QStringLiteral("\r\n"));
   }

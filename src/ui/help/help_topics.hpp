@@ -4,6 +4,9 @@
 #include <QString>
 #include <QStringList>
 #include <span>
+#include <vector>
+
+#include "ui/commands/command.hpp"
 
 // The texts of the help: what the help window shows and what Guida.pdf is
 // written from. Nothing here needs a window, so the tool that writes the
@@ -21,7 +24,7 @@ enum class HelpTopic {
 inline constexpr HelpTopic kHelpTopics[] = {HelpTopic::Overview, HelpTopic::ExpenseNotes, HelpTopic::Employees,
                                             HelpTopic::Export};
 
-// A key of a working window: it presses the toolbar picture `button`.
+// A key of a working window as the help lists it: it presses the toolbar picture `button`.
 struct HelpShortcut {
   const char* button;
   QKeyCombination keys;
@@ -34,13 +37,15 @@ struct HelpText {
   // Where the topic opens from, as the guide tells it.
   const char* openedFrom;
   std::span<const char* const> paragraphs;
-  // The window whose keys the topic lists ("la schermata ..."), and its keys.
+  // The window whose keys the topic lists ("la schermata ..."), and its buttons.
   const char* shortcutWindow;
-  std::span<const HelpShortcut> shortcuts;
+  std::span<const ui::Command> commands;
 };
 
 const HelpText& helpText(HelpTopic topic);
 QString helpTitle(HelpTopic topic);
+// The keys the topic lists, in the order of its list.
+std::vector<HelpShortcut> helpShortcuts(HelpTopic topic);
 // The paragraphs the help window shows: the topic's own, then its window's keys.
 QStringList helpParagraphs(HelpTopic topic);
 // The paragraphs one after the other, an empty line (CR LF CR LF) between two.

@@ -6,8 +6,12 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "core/archive_file.hpp"
+#include "core/record_list.hpp"
+#include "core/search.hpp"
 #include "ui/caller_tag.hpp"
 #include "ui/services/ui_services.hpp"
 #include "ui/widgets/line_list_page.hpp"
@@ -61,6 +65,12 @@ class CriteriaSearchWindow : public QDialog {
   // The access message of the window's family.
   virtual QString accessMessage() const = 0;
 
+  // What search() gives for an archive whose records the boxes search, each
+  // box the field `fields` names at its place: the lines of the list.
+  template <class Record>
+  static ListLines searchArchive(const Archive<Record>& archive, std::span<const std::string_view> fields,
+                                 const std::vector<std::string>& criteria, std::size_t& inForce);
+
  private:
   QWidget* buildCriteriaPage(const SearchLook& look);
   void btnCercaClick();
@@ -77,5 +87,19 @@ class CriteriaSearchWindow : public QDialog {
   QLabel* lblConta_;
   std::optional<std::size_t> chosen_;
 };
+
+template <class Record>
+ListLines CriteriaSearchWindow::searchArchive(const Archive<Record>& archive, std::span<const std::string_view> fields,
+                                              const std::vector<std::string>& criteria, std::size_t& inForce) {
+  Criteria named;
+  for (std::size_t i = 0; i < criteria.size(); ++i) named.emplace_back(std::string(fields[i]), criteria[i]);
+  const RecordMatcher<Record> matcher(named);
+  inForce = matcher.inForce();
+  ListLines found;
+  // With no criterion every record is listed.
+  if (inForce == 0) found.reserve(archive.count());
+  forEachListEntry(archive, matcher, [&](ListEntry&& entry) { found.add(std::move(entry.line), entry.position); });
+  return found;
+}
 
 }  // namespace quarvesto::ui

@@ -3,6 +3,8 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <algorithm>
+#include <string_view>
 
 #include "ui/widgets/picture.hpp"
 
@@ -14,29 +16,36 @@ QFont sansFont(const char* family, int pointSize, bool bold) {
   return font;
 }
 
-Picture* clickablePicture(const ToolButton& button, int height) {
-  auto* picture = new Picture(button.name, QStringLiteral(":/pictures/%1").arg(QLatin1String(button.picture)),
-                              QSize(button.width == 0 ? height : button.width, height));
+Picture* commandPicture(const Command& command, int height) {
+  auto* picture = new Picture(command.name, QStringLiteral(":/pictures/%1").arg(QLatin1String(command.picture)),
+                              QSize(command.width == 0 ? height : command.width, height));
   picture->makeClickable();
   return picture;
 }
 
-QFrame* toolTile(const char* name, std::initializer_list<std::span<const ToolButton>> parts, int buttonHeight,
-                 int spacing, QWidget* between) {
-  auto* tile = named(new QFrame, name);
-  tile->setStyleSheet(QStringLiteral("QFrame#%1 { background-color: white; border: 1px solid #9DBFDC; "
-                                     "border-radius: 8px; }")
-                          .arg(tile->objectName()));
-  auto* layout = new QHBoxLayout(tile);
-  layout->setContentsMargins(8, 5, 8, 5);
-  layout->setSpacing(spacing);
-  bool first = true;
-  for (std::span<const ToolButton> part : parts) {
-    if (!first && between) layout->addWidget(between);
-    first = false;
-    for (const ToolButton& button : part) layout->addWidget(clickablePicture(button, buttonHeight));
+QHBoxLayout* recordToolbar(std::span<const Command> commands, const ToolbarLook& look, QLabel* position) {
+  int tiles = 0;
+  for (const Command& command : commands) tiles = std::max(tiles, command.tile);
+  auto* toolbar = new QHBoxLayout;
+  toolbar->setSpacing(look.tileSpacing);
+  for (int number = 1; number <= tiles; ++number) {
+    auto* tile = new QFrame;
+    tile->setObjectName(QStringLiteral("shpGruppo%1").arg(number));
+    tile->setStyleSheet(QStringLiteral("QFrame#%1 { background-color: white; border: 1px solid #9DBFDC; "
+                                       "border-radius: 8px; }")
+                            .arg(tile->objectName()));
+    auto* layout = new QHBoxLayout(tile);
+    layout->setContentsMargins(8, 5, 8, 5);
+    layout->setSpacing(look.buttonSpacing);
+    for (const Command& command : commands) {
+      if (command.tile != number) continue;
+      if (command.name == std::string_view("cmdAvanti")) layout->addWidget(position);
+      layout->addWidget(commandPicture(command, look.buttonHeight));
+    }
+    if (number == tiles) toolbar->addStretch();
+    toolbar->addWidget(tile);
   }
-  return tile;
+  return toolbar;
 }
 
 QLabel* positionLabel(int minimumWidth) {

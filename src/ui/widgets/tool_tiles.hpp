@@ -3,10 +3,12 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
-#include <initializer_list>
 #include <span>
 
+#include "ui/commands/command.hpp"
+
 class QFrame;
+class QHBoxLayout;
 class QLabel;
 class QWidget;
 
@@ -19,20 +21,6 @@ inline const QString kInk = QStringLiteral("#1B3350");
 // The status band under the record windows.
 inline constexpr QRgb kStatusBlue = 0xFF3030DD;
 
-// A button of a toolbar tile: a clickable picture of the resources; a width of
-// 0 makes it square.
-struct ToolButton {
-  const char* name;
-  const char* picture;
-  int width = 0;
-};
-
-// The arrows of the record windows, with the record's position between the
-// two pairs, and their help and exit buttons.
-inline constexpr ToolButton kBackArrows[] = {{"cmdPrimo", "primo.svg"}, {"cmdIndietro", "indietro.svg"}};
-inline constexpr ToolButton kForwardArrows[] = {{"cmdAvanti", "avanti.svg"}, {"cmdUltimo", "ultimo.svg"}};
-inline constexpr ToolButton kExitButtons[] = {{"cmdGuida", "guida.svg"}, {"cmdEsci", "esci.svg"}};
-
 template <class Widget>
 Widget* named(Widget* widget, const char* name) {
   widget->setObjectName(QString::fromLatin1(name));
@@ -42,13 +30,23 @@ Widget* named(Widget* widget, const char* name) {
 // A font of `family`, falling back on a sans-serif one where it is missing.
 QFont sansFont(const char* family, int pointSize, bool bold);
 
-// `button` `height` pixels tall.
-Picture* clickablePicture(const ToolButton& button, int height);
+// The picture of `command`, `height` pixels tall (as wide when its width is
+// 0), clickable.
+Picture* commandPicture(const Command& command, int height);
 
-// A white tile of the toolbar holding the buttons of `parts` side by side,
-// `between` (the record's position) standing between two parts.
-QFrame* toolTile(const char* name, std::initializer_list<std::span<const ToolButton>> parts, int buttonHeight,
-                 int spacing, QWidget* between = nullptr);
+// How a record window's toolbar looks: its buttons `buttonHeight` pixels tall
+// and `buttonSpacing` apart in their tile, the tiles `tileSpacing` apart.
+struct ToolbarLook {
+  int buttonHeight;
+  int buttonSpacing;
+  int tileSpacing;
+};
+
+// The toolbar of a record window: a white tile "shpGruppoN" for each tile N
+// of the window's commands, left to right, holding its buttons in the order
+// of the table. `position`, the record's position, stands between the back
+// and the forward arrows; the last tile (help and exit) stands at the right end.
+QHBoxLayout* recordToolbar(std::span<const Command> commands, const ToolbarLook& look, QLabel* position);
 
 // "lblPosizione": where the record windows show the record's position.
 QLabel* positionLabel(int minimumWidth);
