@@ -52,7 +52,7 @@ save_sheet() {
   focus_window "$employees"
   xdotool key ctrl+n
   local value
-  for value in "Postazione $1 scheda $2" m '' '' '' '' '' '' '' '' '' '' '' '' '' '' 3470000000; do
+  for value in "Postazione $1 scheda $2" m '' '' '' '' '' '' '' '' '' '' '' '' '' '' 3470000000 Impiegato Amministrazione; do
     if [ -n "$value" ]; then xdotool type --delay 5 "$value"; fi
     xdotool key Return
   done
@@ -97,6 +97,8 @@ begin "1. both open this year's expense notes; the command line adds notes meanw
 for w in A B; do
   window_pid=${pid_of[$w]}
   launcher=${launcher_of[$w]}
+  # The windows of both lie maximised on each other: a click goes to the one on top.
+  focus_window "$launcher"
   open_notes
   notes_of[$w]=$notes
 done
@@ -114,6 +116,7 @@ wait "$cli_pid"
 begin "2. both leave the notes and open the employee register"
 for w in A B; do
   window_pid=${pid_of[$w]}
+  focus_window "${notes_of[$w]}"
   click_at "${notes_of[$w]}" "${NOTE_EXIT[@]}"
   launcher=$(wait_window '^ Quarvesto$')
   focus_window "$launcher"
@@ -131,6 +134,7 @@ done
 begin "3. both quit"
 for w in A B; do
   window_pid=${pid_of[$w]}
+  focus_window "${employees_of[$w]}"
   click_at "${employees_of[$w]}" "${EMPLOYEE_EXIT[@]}"
   launcher=$(wait_window '^ Quarvesto$')
   focus_window "$launcher"
@@ -141,6 +145,7 @@ window_pid=""
 
 begin "4. every note and sheet reported is in the archives once and whole"
 cat "$work/saved_notes" "$work/cli_added" >"$work/expected_notes"
+say "$(wc -l <"$work/saved_notes") notes saved from the windows, $(wc -l <"$work/cli_added") added by the command line, $(wc -l <"$work/saved_sheets") sheets saved"
 stored_names notes list "$year" >"$work/stored_notes"
 same_names "$work/expected_notes" "$work/stored_notes"
 stored_names employees list >"$work/stored_sheets"
