@@ -110,7 +110,7 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget* owner, const ProgramFolder& fold
 // The box of slot index + 1: its name with the buttons that act on it, then its description.
 QWidget* TfrmAllegaCartella::slotBox(int index) {
   const int number = index + 1;
-  SlotControls& slot = slots_[index];
+  SlotControls& slot = slots_[static_cast<std::size_t>(index)];
   slot.file = textField(slotName("txtFile", index), 10);
   slot.file->setReadOnly(true);
   QPalette grey = slot.file->palette();

@@ -40,11 +40,6 @@ using ui::note_commands::kCommands;
 // The expense rows with a fixed description.
 constexpr ui::FieldLabel kFixedExpenses[] = {
     {"icoTrasporto", "TRASPORTO :"}, {"icoPasti", "PASTI :"}, {"icoPernottamenti", "PERNOTTAMENTI :"}};
-constexpr const char* kTripFields[] = {"txtScopo", "txtDestinazione", "txtItinerario", "txtMezzi"};
-
-QString numbered(const char* stem, int row) {
-  return QStringLiteral("%1%2").arg(QLatin1String(stem)).arg(row, 2, 10, QChar(u'0'));
-}
 
 // A caption: plain for the labels ("lbl..."), in capitals and bold like the
 // headings of the printed note for the others ("ico...").
@@ -55,11 +50,6 @@ QLabel* caption(const ui::FieldLabel& text, Qt::Alignment alignment = Qt::AlignR
   label->setAlignment(alignment | Qt::AlignVCenter);
   label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   return label;
-}
-
-// The caption of a field of the table.
-QLabel* captionOf(const char* field) {
-  return caption(ui::rowNamed<TSchedaNota>(note_fields::kFields, field)->label);
 }
 
 QLabel* heading(const char* name, const char* text) {
@@ -104,13 +94,42 @@ QGridLayout* grid() {
   return layout;
 }
 
-// A field with the button that stands beside it.
-QHBoxLayout* withButton(QLineEdit* field) {
+// A field with the button that stands beside it: a picture, or the total button
+// after the room the line leaves.
+QHBoxLayout* withButton(QLineEdit* field, const ui::Command& command, QPushButton* total) {
   auto* row = new QHBoxLayout;
-  row->setSpacing(4);
   row->addWidget(field);
-  row->addWidget(ui::commandPicture(*ui::commandBy(kCommands, ui::toUtf8(field->objectName())), kFieldButtonHeight));
+  if (command.picture) {
+    row->setSpacing(4);
+    row->addWidget(ui::commandPicture(command, kFieldButtonHeight));
+  } else {
+    row->addStretch();
+    row->addWidget(total);
+  }
   return row;
+}
+
+// The push button that adds up the expenses, beside the number of attachments.
+QPushButton* makeTotalButton() {
+  auto* button = named(new QPushButton(QStringLiteral("CALCOLA TOTALE SPESE  >>")), "btnCalcolaImporti");
+  button->setFont(sansFont("Tahoma", 10, true));
+  button->setFixedHeight(kFieldHeight + 2);
+  return button;
+}
+
+// The fields of grid `number` in their cells, each after its caption.
+void placeFields(QGridLayout* layout, int number, QWidget* window, QPushButton* total) {
+  for (const note_fields::Row& row : note_fields::kFields) {
+    const ui::GridCell& cell = row.cell;
+    if (cell.grid != number) continue;
+    if (row.label.name) layout->addWidget(caption(row.label), cell.row, cell.column - 1);
+    auto* field = ui::control<QLineEdit>(window, row.name);
+    if (const ui::Command* button = ui::commandBy(kCommands, row.name)) {
+      layout->addLayout(withButton(field, *button, total), cell.row, cell.column, 1, cell.span);
+    } else {
+      layout->addWidget(field, cell.row, cell.column, 1, cell.span, cell.alignment);
+    }
+  }
 }
 
 }  // namespace
@@ -135,69 +154,28 @@ Controls build(QWidget* window) {
 
   QHBoxLayout* toolbar = ui::recordToolbar(kCommands, kToolbar, ui::positionLabel(64));
 
-  // Header and employee.
-  auto* header = grid();
-  header->addWidget(captionOf("txtNumNota"), 0, 0);
-  header->addWidget(f("txtNumNota"), 0, 1, Qt::AlignLeft);
-  header->addWidget(captionOf("txtData"), 0, 2);
-  header->addWidget(f("txtData"), 0, 3);
-  header->addWidget(captionOf("txtDataPar"), 0, 4);
-  header->addWidget(f("txtDataPar"), 0, 5);
-  header->addWidget(captionOf("txtDataRie"), 0, 6);
-  header->addWidget(f("txtDataRie"), 0, 7);
-  header->addWidget(captionOf("txtUfficio"), 1, 0);
-  header->addWidget(f("txtUfficio"), 1, 1, 1, 7);
-  header->addWidget(captionOf("txtDipendente"), 2, 0);
-  header->addLayout(withButton(f("txtDipendente")), 2, 1, 1, 3);
-  header->addWidget(captionOf("txtTelCel"), 2, 4);
-  header->addWidget(f("txtTelCel"), 2, 5, 1, 3);
-  header->addWidget(captionOf("txtIban"), 3, 0);
-  header->addLayout(withButton(f("txtIban")), 3, 1, 1, 3);
-  header->addWidget(captionOf("txtCodFisc"), 3, 4);
-  header->addLayout(withButton(f("txtCodFisc")), 3, 5, 1, 3);
+  QPushButton* btnCalcolaImporti = makeTotalButton();
+  QGridLayout* header = grid();
+  placeFields(header, note_fields::kHeader, window, btnCalcolaImporti);
   header->setColumnStretch(1, 1);
   header->setColumnMinimumWidth(0, kCaptionWidth);
 
   // Expenses, total, trip details and remarks share their columns.
-  auto* body = grid();
-  int line = 0;
-  body->addWidget(heading("icoSpese", "SPESE SOSTENUTE"), line++, 0, 1, 3);
-  body->addWidget(caption({"icoCausale", "CAUSALE"}, Qt::AlignHCenter), line, 0);
-  body->addWidget(caption({"icoDocumenti", "DOCUMENTI ALLEGATI"}, Qt::AlignHCenter), line, 1);
-  body->addWidget(caption({"icoImporto", "IMPORTO"}, Qt::AlignHCenter), line++, 2);
-  for (int row = 1; row <= 6; ++row, ++line) {
-    if (row <= 3) {
-      body->addWidget(caption(kFixedExpenses[row - 1]), line, 0);
-    } else {
-      body->addWidget(f(qPrintable(numbered("txtCausale", row))), line, 0);
-    }
-    body->addWidget(f(qPrintable(numbered("txtDocumenti", row))), line, 1);
-    body->addWidget(f(qPrintable(numbered("txtImporto", row))), line, 2);
-  }
-  auto* btnCalcolaImporti = named(new QPushButton(QStringLiteral("CALCOLA TOTALE SPESE  >>")), "btnCalcolaImporti");
-  btnCalcolaImporti->setFont(sansFont("Tahoma", 10, true));
-  btnCalcolaImporti->setFixedHeight(kFieldHeight + 2);
-  auto* totals = new QHBoxLayout;
-  totals->addWidget(f("txtTotAllegati"));
-  totals->addStretch();
-  totals->addWidget(btnCalcolaImporti);
-  body->addWidget(captionOf("txtTotAllegati"), line, 0);
-  body->addLayout(totals, line, 1);
-  body->addWidget(f("txtImportoTot"), line, 2);
+  QGridLayout* body = grid();
+  body->addWidget(heading("icoSpese", "SPESE SOSTENUTE"), 0, 0, 1, 3);
+  body->addWidget(caption({"icoCausale", "CAUSALE"}, Qt::AlignHCenter), 1, 0);
+  body->addWidget(caption({"icoDocumenti", "DOCUMENTI ALLEGATI"}, Qt::AlignHCenter), 1, 1);
+  body->addWidget(caption({"icoImporto", "IMPORTO"}, Qt::AlignHCenter), 1, 2);
+  for (int row = 0; row < static_cast<int>(std::size(kFixedExpenses)); ++row)
+    body->addWidget(caption(kFixedExpenses[row]), 2 + row, 0);
+  placeFields(body, note_fields::kExpenses, window, btnCalcolaImporti);
   body->setColumnMinimumWidth(0, kCaptionWidth);
   body->setColumnStretch(1, 1);
 
   // Trip details in two columns, then the remarks.
-  auto* trip = grid();
+  QGridLayout* trip = grid();
   trip->addWidget(heading("icoMissione", "DETTAGLI MISSIONE"), 0, 0, 1, 4);
-  for (std::size_t detail = 0; detail < std::size(kTripFields); ++detail) {
-    const int row = 1 + static_cast<int>(detail / 2);
-    const int column = 2 * static_cast<int>(detail % 2);
-    trip->addWidget(captionOf(kTripFields[detail]), row, column);
-    trip->addWidget(f(kTripFields[detail]), row, column + 1);
-  }
-  trip->addWidget(captionOf("txtAnnotazioni"), 3, 0);
-  trip->addWidget(f("txtAnnotazioni"), 3, 1, 1, 3);
+  placeFields(trip, note_fields::kTrip, window, btnCalcolaImporti);
   trip->setColumnMinimumWidth(0, kCaptionWidth);
   trip->setColumnStretch(1, 1);
   trip->setColumnStretch(3, 1);

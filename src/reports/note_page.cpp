@@ -71,7 +71,7 @@ class NotePage {
       page_.caption(rows[i].first, {captionX, y + 1, 38, 4}, arial(8, kBold, kLeft));
       field(rows[i].second, {44, y + 1, 144, 4}, arial(8, kBold, kLeft));
     }
-    page_.line({42, top}, {42, top + kRowHeight * rows.size()});
+    page_.line({42, top}, {42, top + kRowHeight * static_cast<qreal>(rows.size())});
   }
 
   void title() {

@@ -65,7 +65,8 @@ DrawItem pictureItem(const ReportObject& object, const QRectF& box) {
 
 // Line `index` of a multi-line text whose box is `box`.
 DrawItem lineItem(const ReportObject& object, const QRectF& box, qsizetype index, const QString& text) {
-  const QRectF lineBox(box.left(), box.top() + index * object.lineHeight, box.width(), object.lineHeight);
+  const QRectF lineBox(box.left(), box.top() + static_cast<qreal>(index) * object.lineHeight, box.width(),
+                       object.lineHeight);
   return textItem(object, lineBox, oneLine(text));
 }
 

@@ -75,8 +75,8 @@ QPageLayout pageLayout(const PreparedReport& report) {
 }
 
 struct PageRenderer::State {
-  State(const PreparedReport& frame, QPagedPaintDevice& device)
-      : device(device), failed("impossibile stampare \"" + frame.name.toStdString() + "\"") {}
+  State(const PreparedReport& frame, QPagedPaintDevice& target)
+      : device(target), failed("impossibile stampare \"" + frame.name.toStdString() + "\"") {}
 
   QPagedPaintDevice& device;
   std::string failed;

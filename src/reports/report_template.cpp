@@ -17,44 +17,44 @@ auto findIn(Items& items, const QString& name) -> decltype(&items.front()) {
 
 }  // namespace
 
-ReportObject* ReportTemplate::findObject(const QString& name) {
-  return const_cast<ReportObject*>(std::as_const(*this).findObject(name));
+ReportObject* ReportTemplate::findObject(const QString& objectName) {
+  return const_cast<ReportObject*>(std::as_const(*this).findObject(objectName));
 }
 
-const ReportObject* ReportTemplate::findObject(const QString& name) const {
-  if (const ReportObject* found = findIn(objects, name)) return found;
+const ReportObject* ReportTemplate::findObject(const QString& objectName) const {
+  if (const ReportObject* found = findIn(objects, objectName)) return found;
   for (const Band& band : bands)
-    if (const ReportObject* found = findIn(band.objects, name)) return found;
+    if (const ReportObject* found = findIn(band.objects, objectName)) return found;
   return nullptr;
 }
 
-Band* ReportTemplate::findBand(const QString& name) {
-  return findIn(bands, name);
+Band* ReportTemplate::findBand(const QString& bandName) {
+  return findIn(bands, bandName);
 }
 
-ReportObject& ReportTemplate::object(const QString& name) {
-  if (ReportObject* found = findObject(name)) return *found;
-  throw ReportError("il modello \"" + this->name.toStdString() + "\" non contiene l'oggetto " + name.toStdString());
+ReportObject& ReportTemplate::object(const QString& objectName) {
+  if (ReportObject* found = findObject(objectName)) return *found;
+  throw ReportError("il modello \"" + name.toStdString() + "\" non contiene l'oggetto " + objectName.toStdString());
 }
 
-void ReportTemplate::setText(const QString& name, const QString& text) {
-  object(name).lines = QStringList{text};
+void ReportTemplate::setText(const QString& objectName, const QString& text) {
+  object(objectName).lines = QStringList{text};
 }
 
-void ReportTemplate::setLines(const QString& name, const QStringList& lines) {
-  object(name).lines = lines;
+void ReportTemplate::setLines(const QString& objectName, const QStringList& lines) {
+  object(objectName).lines = lines;
 }
 
-void ReportTemplate::setPicture(const QString& name, const QImage& picture) {
-  object(name).picture = picture;
+void ReportTemplate::setPicture(const QString& objectName, const QImage& picture) {
+  object(objectName).picture = picture;
 }
 
-void ReportTemplate::setHeight(const QString& name, qreal millimetres) {
-  if (Band* band = findBand(name)) {
+void ReportTemplate::setHeight(const QString& objectOrBand, qreal millimetres) {
+  if (Band* band = findBand(objectOrBand)) {
     band->height = millimetres;
     return;
   }
-  object(name).box.setHeight(millimetres);
+  object(objectOrBand).box.setHeight(millimetres);
 }
 
 }  // namespace quarvesto::reports

@@ -79,9 +79,9 @@ class ReportTemplate {
   std::vector<Band> bands{};
 
   // Names are compared without regard to case; nullptr when there is none.
-  ReportObject* findObject(const QString& name);
-  const ReportObject* findObject(const QString& name) const;
-  Band* findBand(const QString& name);
+  ReportObject* findObject(const QString& objectName);
+  const ReportObject* findObject(const QString& objectName) const;
+  Band* findBand(const QString& bandName);
 
   // Each raises ReportError when the template holds no such object.
   void setText(const QString& object, const QString& text);
@@ -91,7 +91,7 @@ class ReportTemplate {
   void setHeight(const QString& objectOrBand, qreal millimetres);
 
  private:
-  ReportObject& object(const QString& name);
+  ReportObject& object(const QString& objectName);
 };
 
 }  // namespace quarvesto::reports

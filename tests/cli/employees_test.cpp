@@ -56,9 +56,9 @@ TEST_F(EmployeesCommand, SearchMatchesEveryCriterionInForce) {
             0);
   const auto names = [&](std::vector<std::string> args) {
     args.insert(args.begin(), {"employees", "search"});
-    std::string out = cli(args).out, names;
-    for (std::size_t pos = 0; pos < out.size(); pos = out.find('\n', pos) + 1) names += out.substr(pos, 5) + ";";
-    return names;
+    std::string out = cli(args).out, found;
+    for (std::size_t pos = 0; pos < out.size(); pos = out.find('\n', pos) + 1) found += out.substr(pos, 5) + ";";
+    return found;
   };
   EXPECT_EQ(names({"--Dipendente", "ROSS"}), "Rossi;Rossi;");
   EXPECT_EQ(names({"--Dipendente", "rossi "}), "Rossi;");

@@ -5,7 +5,7 @@
 #include "cli_runner.hpp"
 #include "core/archive_file.hpp"
 #include "support/temp_folder.hpp"
-#include "workbook_reader.hpp"
+#include "support/workbook_reader.hpp"
 
 namespace quarvesto::testing {
 namespace {

@@ -171,7 +171,7 @@ TEST(AmountTotal, SumsTheSixRows) {
 
 // Reference arithmetic for random amounts: the typed decimal is a / 10^k, and
 // everything below is exact integer arithmetic on a and k.
-using Wide = unsigned __int128;
+using Wide = __uint128_t;
 
 Wide pow10(int k) {
   Wide p = 1;

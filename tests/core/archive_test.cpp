@@ -102,7 +102,8 @@ TEST(Archive, AnAppendKeepsAllItsRecordsOrNone) {
       ++handed;
       const auto note = encodeRecord(noteNumbered(std::to_string(handed)));
       const std::size_t records = block.size() / note.size();
-      for (std::size_t i = 0; i < records; ++i) std::copy(note.begin(), note.end(), block.begin() + i * note.size());
+      for (std::size_t i = 0; i < records; ++i)
+        std::copy(note.begin(), note.end(), block.subspan(i * note.size()).begin());
       return records * note.size();
     };
   };

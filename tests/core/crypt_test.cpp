@@ -22,11 +22,11 @@ TEST(Crypt, EmptyTextStaysEmpty) {
 
 TEST(Crypt, RoundTripForEveryLengthUpTo255) {
   std::string plain;
-  for (int n = 1; n <= 300; ++n) {
+  for (std::size_t n = 1; n <= 300; ++n) {
     // Every byte value from U+0000 to U+00FF turns up along the way.
     text::appendUtf8(plain, static_cast<char32_t>((n * 37) % 256));
     const std::string scrambled = crypt::encode(plain);
-    ASSERT_EQ(scrambled.size(), 2u * n);
+    ASSERT_EQ(scrambled.size(), 2 * n);
     ASSERT_EQ(scrambled.find_first_not_of("0123456789ABCDEF"), std::string::npos);
     ASSERT_EQ(crypt::decode(scrambled), plain) << "length " << n;
   }

@@ -179,8 +179,8 @@ TEST(IniFile, TwoProgramsUpdatingOneFileKeepEachOthersKeys) {
   ::waitpid(child, &status, 0);
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   int missing = 0;
-  for (const std::string prefix : {"A", "B"})
-    for (int i = 0; i < kEach; ++i) missing += ini.read("Prova", prefix + std::to_string(i)) != std::to_string(i);
+  for (const std::string writer : {"A", "B"})
+    for (int i = 0; i < kEach; ++i) missing += ini.read("Prova", writer + std::to_string(i)) != std::to_string(i);
   EXPECT_EQ(missing, 0);
   for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
     EXPECT_EQ(entry.path().filename(), "Quarvesto.ini");

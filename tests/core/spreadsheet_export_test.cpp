@@ -145,7 +145,7 @@ TEST(SpreadsheetExport, ArchiveExportStreamsTheSamePage) {
   TempFolder folder;
   NoteArchive archive(folder / "2024.nsd");
   const auto path = folder / "Note_Spese.xls";
-  for (const std::size_t notes : {0, 1, 300}) {
+  for (const std::size_t notes : {0u, 1u, 300u}) {
     std::filesystem::remove(archive.path());
     for (std::size_t i = 0; i < notes; ++i) {
       TSchedaNota note;

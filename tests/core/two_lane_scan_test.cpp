@@ -58,12 +58,16 @@ TEST(TwoLaneScan, VisitsTheWantedRecordsInFileOrder) {
   }
 }
 
-TEST(TwoLaneScan, AFailedReadIsRaisedAfterTheRecordsBeforeIt) {
+TEST(TwoLaneScan, AFailedReadIsRaisedAfterTheRecordsOfTheBlocksBeforeIt) {
   const std::size_t count = kLarge;
-  for (const std::size_t failing : {std::size_t{1}, std::size_t{300}, std::size_t{40620}, count}) {
-    SCOPED_TRACE("failing record " + std::to_string(failing));
+  struct Case {
+    std::size_t failing;    // the record whose block cannot be read
+    std::size_t delivered;  // the records of the blocks before it, 131 to a block of 128 KiB
+  };
+  for (const Case c : {Case{1, 0}, Case{300, 262}, Case{40620, 40610}, Case{count, 80172}}) {
+    SCOPED_TRACE("failing record " + std::to_string(c.failing));
     const ReadAt readAt = [&](char* data, std::size_t size, std::size_t offset) {
-      if (offset <= (failing - 1) * kRecordSize && (failing - 1) * kRecordSize < offset + size)
+      if (offset <= (c.failing - 1) * kRecordSize && (c.failing - 1) * kRecordSize < offset + size)
         throw std::runtime_error("unreadable");
       numberedFile(count)(data, size, offset);
     };
@@ -72,10 +76,9 @@ TEST(TwoLaneScan, AFailedReadIsRaisedAfterTheRecordsBeforeIt) {
                      count, kRecordSize, readAt, [](std::span<const char>) { return true; },
                      [&](std::size_t position, std::span<const char>) { visited.push_back(position); }),
                  std::runtime_error);
-    std::vector<std::size_t> prefix(visited.size());
+    std::vector<std::size_t> prefix(c.delivered);
     std::iota(prefix.begin(), prefix.end(), 1);
     EXPECT_EQ(visited, prefix);
-    EXPECT_LT(visited.size(), failing);
   }
 }
 

@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "cli/workbook_reader.hpp"
+#include "support/workbook_reader.hpp"
 #include "core/io_error.hpp"
 #include "support/file_size_limit.hpp"
 #include "support/temp_folder.hpp"

@@ -1,9 +1,12 @@
 // The INI reader and writer over any file content. The input's first line is
 // a value to set (a 0x01 byte in it stands for a line feed), the second picks
 // the key; the rest is the file as found. Setting one key must give that value
-// back and leave every other key as it read.
+// back and leave every other key as it read. A file the reader refuses (NUL
+// bytes, UTF-16, too large) must be refused by the writer too, and stay as it was.
 #include <algorithm>
 #include <array>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -56,6 +59,23 @@ std::vector<Key> keysIn(std::string_view content) {
   return keys;
 }
 
+std::string contentOf(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Setting a key in a file the reader refused raises IoError and leaves the file as it was.
+void requireRefused(const IniFile& ini, const Key& written, const std::string& value, std::string_view content) {
+  bool refused = false;
+  try {
+    ini.write(written.section, written.name, value);
+  } catch (const IoError&) {
+    refused = true;
+  }
+  fuzz::require(refused, "a file that cannot be read is not written");
+  fuzz::require(contentOf(ini.path()) == content, "a file that cannot be read stays as it was");
+}
+
 bool sameKey(const Key& a, const Key& b) {
   return text::lower(a.section) == text::lower(b.section) && text::lower(a.name) == text::lower(b.name);
 }
@@ -73,7 +93,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::writeFile(ini.path(), input);
   const std::vector<Key> keys = keysIn(input);
   std::vector<std::string> before;
-  for (const auto& key : keys) before.push_back(ini.read(key.section, key.name));
+  try {
+    for (const auto& key : keys) before.push_back(ini.read(key.section, key.name));
+  } catch (const IoError&) {
+    requireRefused(ini, written, value, input);
+    return 0;
+  }
 
   ini.write(written.section, written.name, value);
   // A value is one line of text: it ends at a NUL, line breaks become blanks,

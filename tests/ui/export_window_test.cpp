@@ -11,7 +11,7 @@
 
 #include "note_fixture.hpp"
 // After the fixture, which teaches Google Test to print a QString.
-#include "cli/workbook_reader.hpp"
+#include "support/workbook_reader.hpp"
 #include "core/archive_file.hpp"
 #include "core/program_folder.hpp"
 #include "core/xlsx_export.hpp"

@@ -124,14 +124,14 @@ TEST_F(NoteAmountsTest, TwelveCharactersCanBeTypedAndAWholeSelectionReplaced) {
 }
 
 TEST_F(NoteAmountsTest, SaveNormalisesTheAmountBeingTyped) {
-  for (int save = 1; save <= 2; ++save) {
+  for (std::size_t save = 1; save <= 2; ++save) {
     fillMandatory();
     setPosition("");
     field("txtImporto02")->clear();
     QTest::mouseClick(field("txtImporto02"), Qt::LeftButton);
     typeHere(QStringLiteral("5,"));
     press("cmdSalva");
-    ASSERT_EQ(archive().count(), std::size_t(save));
+    ASSERT_EQ(archive().count(), save);
     EXPECT_EQ(archive().read(save).Importo02, "5,00");
     EXPECT_EQ(field("txtImporto02")->text(), "5,00");
   }

@@ -25,8 +25,8 @@ TSchedaNota note(const char* number, const char* employee, const char* returned 
 
 class NoteListsTest : public NoteWindowTest {
  protected:
-  void store(std::initializer_list<TSchedaNota> notes) {
-    for (const auto& each : notes) archive().append(each);
+  void store(std::initializer_list<TSchedaNota> stored) {
+    for (const auto& each : stored) archive().append(each);
   }
   static void typeInto(QWidget* window, const char* field, const QString& text) {
     auto* box = find<QLineEdit>(window, field);

@@ -78,9 +78,12 @@ TEST_F(NoteWindowTest, EveryNoteFieldHasItsNameCapacityAndLook) {
   const QStringList kReadOnly = {"txtData", "txtDataPar", "txtDataRie", "txtImportoTot"};
   ASSERT_EQ(notes->findChildren<QLineEdit*>().size(), 31);
   for (const auto& recordField : TSchedaNota::kFields) {
-    const QString name = QStringLiteral("txt") + QString::fromUtf8(recordField.name.data(), recordField.name.size());
+    const QString name = QStringLiteral("txt") +
+                         QString::fromUtf8(recordField.name.data(), static_cast<qsizetype>(recordField.name.size()));
     auto* f = notes->findChild<QLineEdit*>(name);
     ASSERT_NE(f, nullptr) << qPrintable(name);
+    // Laid out in the sheet, not left hidden behind it.
+    EXPECT_EQ(f->parentWidget()->objectName(), QStringLiteral("shpModulo")) << qPrintable(name);
     Qt::Alignment alignment = Qt::AlignLeft;
     for (const auto& [other, align] : kNotLeft) {
       if (name == QLatin1String(other)) alignment = align;
@@ -335,7 +338,8 @@ TEST_F(NoteWindowTest, ShowingARecordFillsEveryFieldTheOfficeIncluded) {
   field("txtUfficio")->setText(QStringLiteral("Sede di Roma"));
   notes->showRecord(1);
   for (const auto& recordField : TSchedaNota::kFields) {
-    const QString name = QStringLiteral("txt") + QString::fromUtf8(recordField.name.data(), recordField.name.size());
+    const QString name = QStringLiteral("txt") +
+                         QString::fromUtf8(recordField.name.data(), static_cast<qsizetype>(recordField.name.size()));
     EXPECT_EQ(field(qPrintable(name))->text(), QString::fromStdString(stored.*(recordField.member)))
         << qPrintable(name);
   }

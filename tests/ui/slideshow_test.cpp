@@ -97,7 +97,7 @@ TEST_F(SlideshowTest, ARecordWhosePhotoIsMissingShowsThePlaceholderInItsTurn) {
   writeBytes(folder.photoFile(3), "non è una foto");
   std::filesystem::remove(folder.photoFile(4));
   ASSERT_EQ(::mkfifo(folder.photoFile(4).c_str(), 0666), 0);
-  for (const std::size_t record : {1, 2, 3, 4}) {
+  for (const std::size_t record : {1u, 2u, 3u, 4u}) {
     show.TimerTimer();
     EXPECT_EQ(shown(), record == 1 ? photos[0] : placeholder()) << record;
   }

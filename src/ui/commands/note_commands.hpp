@@ -80,7 +80,9 @@ inline constexpr Command kCommands[] = {
      .hint = "Importa i dati dall'archivio dei dipendenti."},
     {.name = "btnIban", .picture = "controlla.svg", .by = "txtIban", .hint = "Controlla l'IBAN."},
     {.name = "btnCodFisc", .picture = "controlla.svg", .by = "txtCodFisc", .hint = "Controlla il codice fiscale."},
-    {.name = "btnCalcolaImporti", .hint = "Calcola il totale delle spese sostenute dal dipendente."},
+    {.name = "btnCalcolaImporti",
+     .by = "txtTotAllegati",
+     .hint = "Calcola il totale delle spese sostenute dal dipendente."},
 };
 static_assert(helpLinesComplete(kCommands));
 

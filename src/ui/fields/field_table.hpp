@@ -34,6 +34,17 @@ struct FieldLabel {
   const char* text = nullptr;
 };
 
+// Where a field stands in a form laid out in grids: the grid (from 1, top
+// down), its row and column there, and the columns it spans. Its caption, when
+// it has one, stands in the column before.
+struct GridCell {
+  int grid = 0;
+  int row = 0;
+  int column = 0;
+  int span = 1;
+  Qt::Alignment alignment = {};
+};
+
 template <class Record>
 struct FieldRow {
   const char* name;                         // the text field, "txt" + the record field's name
@@ -45,10 +56,12 @@ struct FieldRow {
   const char* mandatory = nullptr;          // the warning of a save that finds it empty
   const char* next = nullptr;               // where Enter goes; the next row when null
   const char* dateWord = nullptr;           // the date dialog's caller tag, for a date field
-  // Where the field stands in a form laid out from its table: the form's line
-  // (from 1, top down) and its share of the room the line's fitted fields leave.
+  // Where the field stands in a form laid out in lines: the form's line (from
+  // 1, top down) and its share of the room the line's fitted fields leave...
   int line = 0;
   int stretch = 1;
+  // ...or in a form laid out in grids.
+  GridCell cell = {};
 
   bool is(FieldRole role) const { return (roles & role) != 0; }
 };

@@ -1,4 +1,4 @@
-#include "workbook_reader.hpp"
+#include "support/workbook_reader.hpp"
 
 #include <sys/wait.h>
 
