@@ -59,7 +59,7 @@ constexpr MainWindowRow kMainWindows[] = {
 
 Application::Application(const ProgramFolder& folder, const ui::UiServices& services)
     : folder_(folder), services_(services) {
-  ui::useItalian(translator_);
+  ui::useItalian();
   new ui::EnterPressesFocusedButton(this);
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QObject>
-#include <QTranslator>
 #include <QWidget>
 #include <map>
 #include <memory>
@@ -35,7 +34,6 @@ class Application : public QObject, public ui::Navigator {
  private:
   ProgramFolder folder_;
   ui::UiServices services_;
-  QTranslator translator_;
   std::map<ui::MainWindow, std::unique_ptr<QWidget>> windows_;
 };
 

@@ -1,7 +1,8 @@
 #include <QApplication>
 
 #include "app/application.hpp"
-#include "ui/qt_text.hpp"
+#include "app/data_folder_choice.hpp"
+#include "ui/italian_locale.hpp"
 #include "ui/services/desktop_shell.hpp"
 #include "ui/services/qt_camera_service.hpp"
 #include "ui/services/qt_file_chooser.hpp"
@@ -14,15 +15,19 @@ int main(int argc, char** argv) {
   // The program ends from the launcher or the login window, not when a window closes.
   QApplication::setQuitOnLastWindowClosed(false);
 
+  // Also for the message of a data folder that cannot be used, shown before any window.
+  quarvesto::ui::useItalian();
+
   quarvesto::ui::QtMessageService messages;
+  const auto folder =
+      quarvesto::chooseDataFolder(QCoreApplication::arguments(), QCoreApplication::applicationDirPath(), messages);
+  if (!folder) return 1;
   quarvesto::ui::QtFileChooser files;
   quarvesto::ui::DesktopShell shell;
   quarvesto::ui::SystemClock clock;
   quarvesto::ui::QtPrintingService printing;
   quarvesto::ui::QtCameraService camera;
-  quarvesto::Application application(
-      quarvesto::ProgramFolder(quarvesto::ui::toPath(QCoreApplication::applicationDirPath())),
-      {messages, files, shell, clock, printing, camera});
+  quarvesto::Application application(*folder, {messages, files, shell, clock, printing, camera});
   QObject::connect(&application, &quarvesto::Application::ended, &qt, &QCoreApplication::quit, Qt::QueuedConnection);
   application.start();
   return qt.exec();

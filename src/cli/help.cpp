@@ -19,6 +19,7 @@ struct Usage {
 
 constexpr std::string_view kTool =
     "uso: quarvesto-cli [--folder CARTELLA] COMANDO ...\n"
+    "     quarvesto-cli --version\n"
     "  CARTELLA: la cartella del programma (predefinita: quella dell'eseguibile)\n"
     "comandi:\n"
     "  notes      le Note Spese di un anno (count, show, list, search, export, numbering, add, pdf)\n"

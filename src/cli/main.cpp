@@ -10,8 +10,10 @@
 #include "arguments.hpp"
 #include "cli_error.hpp"
 #include "core/crypt.hpp"
+#include "core/data_folder.hpp"
 #include "core/io_error.hpp"
 #include "core/library_error.hpp"
+#include "core/version.hpp"
 #include "help.hpp"
 #include "other_commands.hpp"
 #include "record_commands.hpp"
@@ -34,18 +36,17 @@ ProgramFolder folderOf(Arguments& args) {
 }
 
 void requireFolder(const ProgramFolder& folder) {
-  std::error_code ec;
-  const auto status = std::filesystem::status(folder.root(), ec);
-  if (status.type() == std::filesystem::file_type::not_found)
-    throw CliError(kAccess, "la cartella del programma non esiste: " + folder.root().string());
-  if (ec)
-    throw CliError(kAccess, "la cartella del programma non è accessibile: " + folder.root().string() + ": " +
-                                systemErrorText(ec.value()));
-  if (!std::filesystem::is_directory(status))
-    throw CliError(kAccess, "la cartella del programma non è una cartella: " + folder.root().string());
+  const auto problem = dataFolderProblem(folder.root());
+  if (!problem) return;
+  throw CliError(kAccess, "la cartella del programma " + problem->what + ": " + folder.root().string() +
+                              (problem->reason.empty() ? "" : ": " + problem->reason));
 }
 
 int run(Arguments& args) {
+  if (args.takeFlag("--version")) {
+    std::cout << "quarvesto-cli " << kVersion << '\n';
+    return kOk;
+  }
   const ProgramFolder folder = folderOf(args);
   const auto command = args.takeWord();
   if (!command) {

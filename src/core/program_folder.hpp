@@ -7,12 +7,16 @@
 
 namespace quarvesto {
 
-// The folder that holds the program and everything it stores. It is handed
-// in from outside (the executable's folder, a test's temporary folder, the
-// command-line tool's --folder); nothing in core looks it up.
+// The folder that holds everything the program stores (root()), and the
+// folder of the program's own files (the guide, the delivered password
+// store), the same one unless the program was pointed at a data folder. Both
+// are handed in from outside (the executable's folder, --folder, a test's
+// temporary folder); nothing in core looks them up.
 class ProgramFolder {
  public:
-  explicit ProgramFolder(std::filesystem::path root) : root_(std::move(root)) {}
+  explicit ProgramFolder(std::filesystem::path root) : root_(root), programFiles_(std::move(root)) {}
+  ProgramFolder(std::filesystem::path data, std::filesystem::path programFiles)
+      : root_(std::move(data)), programFiles_(std::move(programFiles)) {}
 
   const std::filesystem::path& root() const { return root_; }
   // 2024 gives 2024.nsd.
@@ -25,10 +29,13 @@ class ProgramFolder {
   // The photo of employee record n: Anagrafica/Scheda_Dipendente_<n>.jpg.
   std::filesystem::path photoFile(std::size_t position) const;
   std::filesystem::path attachmentsFolder() const { return root_ / "Documenti_Allegati"; }
-  std::filesystem::path guide() const { return root_ / "Guida.pdf"; }
+  std::filesystem::path guide() const { return programFiles_ / "Guida.pdf"; }
+  // The password store as delivered with the program, with the initial password.
+  std::filesystem::path deliveredPasswordStore() const { return programFiles_ / "unins000.dll"; }
 
  private:
   std::filesystem::path root_;
+  std::filesystem::path programFiles_;
 };
 
 }  // namespace quarvesto

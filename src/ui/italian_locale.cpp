@@ -7,10 +7,14 @@
 
 namespace quarvesto::ui {
 
-void useItalian(QTranslator& translator) {
+void useItalian() {
   QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-  if (translator.load(QStringLiteral("qtbase_it"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    QCoreApplication::installTranslator(&translator);
+  static bool tried = false;
+  if (tried) return;
+  tried = true;
+  auto* translator = new QTranslator(QCoreApplication::instance());
+  if (translator->load(QStringLiteral("qtbase_it"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(translator);
 }
 
 }  // namespace quarvesto::ui

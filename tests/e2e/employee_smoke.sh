@@ -84,7 +84,7 @@ holds_lines() {
   return 1
 }
 
-start_session "$program_source"
+start_session
 
 begin "1. opening the employee register from the launcher"
 click_at "$launcher" "${LAUNCHER_EMPLOYEES_BUTTON[@]}"

@@ -24,7 +24,7 @@ readonly NOTE_IBAN_CHECK=(844 205) # btnIban, the shield beside the IBAN
 # In the export window's own area, which has a fixed size.
 readonly EXPORT_XLS=(755 44) # cmdEsporta
 
-start_session "$program_source"
+start_session
 
 begin "2. opening this year's expense notes from the launcher"
 open_notes

@@ -70,7 +70,10 @@ finish() {
   stop_process "$program_pid"
   stop_process "$wm_pid"
   stop_process "$xvfb_pid"
-  if [ "$status" -eq 0 ]; then rm -rf "$work"; fi
+  if [ "$status" -eq 0 ]; then
+    say "passed"
+    rm -rf "$work"
+  fi
   exit "$status"
 }
 trap finish EXIT
@@ -90,9 +93,17 @@ wait_until() {
 # Whether a visible window's caption matches REGEX; its id goes to `shown`.
 # A search fails now and then on a window that goes away while it is looked
 # at: it is simply tried again.
+# With `window_pid` set, only the windows of that process count.
 window_shown() {
-  shown=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
+  shown=$(windows_named "$1" | head -n 1) || true
   [ -n "$shown" ]
+}
+windows_named() {
+  if [ -n "${window_pid:-}" ]; then
+    xdotool search --all --onlyvisible --pid "$window_pid" --name "$1" 2>/dev/null
+  else
+    xdotool search --onlyvisible --name "$1" 2>/dev/null
+  fi
 }
 
 # The id of the visible window whose caption matches REGEX, once there is one.
@@ -100,7 +111,7 @@ wait_window() {
   wait_until window_shown "$1" && echo "$shown"
 }
 
-no_window() { ! xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
+no_window() { ! windows_named "$1" >/dev/null; }
 window_gone() { ! xdotool search --onlyvisible --name '.' 2>/dev/null | grep -qx "$1"; }
 is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 program_ended() { ! kill -0 "$program_pid" 2>/dev/null; }
@@ -168,10 +179,8 @@ answer_box() {
   focus_window "$2"
 }
 
-# Xvfb with openbox, the program started from a copy of PROGRAM_FOLDER in
-# $work/Quarvesto, and the login with the password of a new installation.
-start_session() {
-  local program_source=$1
+# Xvfb with openbox.
+start_display() {
   begin "starting Xvfb ($SCREEN_SIZE) and openbox"
   unset QT_QPA_PLATFORM
   export HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime"
@@ -185,13 +194,20 @@ start_session() {
   openbox --sm-disable >"$work/openbox.log" 2>&1 &
   wm_pid=$!
   wait_until wm_ready
+}
 
+# The program started from a copy of PROGRAM_FOLDER in $work/Quarvesto. A
+# session that starts it otherwise defines its own after sourcing this file.
+start_program() {
   begin "starting the program copied into $work/Quarvesto"
   mkdir "$work/Quarvesto"
   cp "$program_source/Quarvesto" "$program_source/unins000.dll" "$work/Quarvesto/"
   "$work/Quarvesto/Quarvesto" >"$work/program.log" 2>&1 &
   program_pid=$!
+}
 
+# The login with the password of a new installation; the launcher's id goes to `launcher`.
+log_in() {
   begin "logging in"
   local login
   login=$(wait_window '^ Quarvesto - Accesso al programma$')
@@ -201,6 +217,12 @@ start_session() {
   launcher=$(wait_window '^ Quarvesto$')
   focus_window "$launcher"
   check_area "$launcher"
+}
+
+start_session() {
+  start_display
+  start_program
+  log_in
 }
 
 # From the launcher, this year's expense notes through the year menu; the note
@@ -226,5 +248,4 @@ quit_from() {
   wait_until program_ended
   wait "$program_pid"
   program_pid=""
-  say "passed"
 }

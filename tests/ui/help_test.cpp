@@ -9,6 +9,7 @@
 #include <set>
 
 #include "core/ini_file.hpp"
+#include "core/version.hpp"
 #include "employee_fixture.hpp"
 #include "ui/help/help_window.hpp"
 #include "ui/help/informative_window.hpp"
@@ -181,6 +182,7 @@ TEST_F(HelpLinksTest, InformationLinkWritesANewMessageToTheMaker) {
   TfrmInfo info(nullptr, folder, shell);
   ASSERT_TRUE(showActive(&info));
   EXPECT_EQ(info.windowTitle(), " Informazioni su Quarvesto");
+  EXPECT_EQ(find<QLabel>(&info, "lblVersione")->text(), "Versione " + ui::fromUtf8(kVersion));
   EXPECT_EQ(find<QLabel>(&info, "lnkWeb")->text(), "info@quarvesto.it");
   for (const char* control : {"lnkWeb", "imgEmail"}) QTest::mouseClick(find(&info, control), Qt::LeftButton);
   const QUrl mail(kMail, QUrl::TolerantMode);

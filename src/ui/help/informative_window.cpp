@@ -2,13 +2,16 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/version.hpp"
 #include "ui/help/link_text.hpp"
 #include "ui/help/maker_contacts.hpp"
 #include "ui/maker.hpp"
 #include "ui/open_url.hpp"
+#include "ui/qt_text.hpp"
 #include "ui/widgets/picture.hpp"
 #include "ui/widgets/window_look.hpp"
 
@@ -78,6 +81,9 @@ TfrmInfo::TfrmInfo(QWidget* owner, const ProgramFolder& folder, ui::ShellService
   layout->setContentsMargins(24, 24, 24, 18);
   layout->setSpacing(22);
   layout->addWidget(framedLogo(QSize(360, 120)));
+  auto* lblVersione = new QLabel(QStringLiteral("Versione %1").arg(ui::fromUtf8(kVersion)));
+  lblVersione->setObjectName("lblVersione");
+  layout->addWidget(lblVersione, 0, Qt::AlignHCenter);
   QHBoxLayout* bottom = linkRow("imgEmail", "email.svg", email, makerMailLink(email));
   bottom->addStretch();
   bottom->addWidget(closeButton());
