@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QObject>
 #include <atomic>
+#include <mutex>
 
 namespace quarvesto::ui {
 
@@ -35,9 +36,17 @@ class CameraService : public QObject {
   // Lets a camera skip decoding a frame that would be dropped anyway.
   bool handingOver() const { return handingOver_; }
 
+ private slots:
+  // On the user-interface thread: the frame offerFrame handed over.
+  void takeFrame();
+
  private:
   std::atomic<bool> running_ = false;
   std::atomic<bool> handingOver_ = false;
+  // The frame on its way, in our own hands rather than in the queued call's
+  // arguments, so that the thread sanitizer sees it handed over.
+  std::mutex handedOverLock_;
+  QImage handedOver_;
 };
 
 }  // namespace quarvesto::ui
