@@ -4,10 +4,10 @@
 
 #include <cstdlib>
 
-#include "support/workbook_reader.hpp"
 #include "core/io_error.hpp"
 #include "support/file_size_limit.hpp"
 #include "support/temp_folder.hpp"
+#include "support/workbook_reader.hpp"
 
 namespace quarvesto {
 namespace {

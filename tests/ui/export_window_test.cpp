@@ -11,7 +11,6 @@
 
 #include "note_fixture.hpp"
 // After the fixture, which teaches Google Test to print a QString.
-#include "support/workbook_reader.hpp"
 #include "core/archive_file.hpp"
 #include "core/program_folder.hpp"
 #include "core/xlsx_export.hpp"
@@ -19,6 +18,7 @@
 #include "notes/export_grid_model.hpp"
 #include "read_faults.hpp"
 #include "support/temp_folder.hpp"
+#include "support/workbook_reader.hpp"
 #include "test_services.hpp"
 
 namespace quarvesto::testing {
