@@ -19,7 +19,6 @@ set -euo pipefail
 readonly SESSION=employee_smoke
 source "$(dirname "$0")/session.sh" "$@"
 
-readonly EMPLOYEE_EXIT=(1146 59)  # cmdEsci of the employee window
 readonly SLIDESHOW=(960 59)       # cmdSlideshow
 readonly SCREEN_MIDDLE=(683 374)  # in the maximised slide show
 readonly NOTE_EMPLOYEE=(844 169)  # btnDipendente, the green arrow

@@ -27,6 +27,7 @@ readonly LAUNCHER_NOTES_BUTTON=(877 576)     # "GESTIONE NOTE SPESE"
 readonly LAUNCHER_EMPLOYEES_BUTTON=(489 576) # "ARCHIVIO DIPENDENTI"
 readonly LAUNCHER_EXIT=(1324 717)            # imgEsci, bottom right
 readonly NOTE_EXIT=(1323 35)                 # cmdEsci of the note window, top right
+readonly EMPLOYEE_EXIT=(1146 59)             # cmdEsci of the employee window
 # In the search windows' own areas, which have a fixed size.
 readonly SEARCH_FIND=(785 626)        # btnCerca
 readonly SEARCH_FIRST_LINE=(300 68)   # the first line of the results

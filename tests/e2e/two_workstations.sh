@@ -14,7 +14,6 @@ source "$(dirname "$0")/session.sh" "$@"
 
 readonly ROUNDS=2
 readonly CLI_NOTES=20
-readonly EMPLOYEE_EXIT=(1146 59) # cmdEsci of the employee window
 data=$work/dati
 declare -A pid_of launcher_of notes_of employees_of
 
@@ -62,6 +61,15 @@ save_sheet() {
 
 # The command line's notes, one add each, while the workstations save theirs;
 # each one reported goes to $work/cli_added.
+# Leaves window $1 of the workstation in window_pid by its exit picture at
+# $2 $3; launcher is then that workstation's launcher, raised.
+back_to_launcher() {
+  focus_window "$1"
+  click_at "$1" "$2" "$3"
+  launcher=$(wait_window '^ Quarvesto$')
+  focus_window "$launcher"
+}
+
 add_from_the_command_line() {
   local n
   for ((n = 1; n <= CLI_NOTES; n++)); do
@@ -116,10 +124,7 @@ wait "$cli_pid"
 begin "2. both leave the notes and open the employee register"
 for w in A B; do
   window_pid=${pid_of[$w]}
-  focus_window "${notes_of[$w]}"
-  click_at "${notes_of[$w]}" "${NOTE_EXIT[@]}"
-  launcher=$(wait_window '^ Quarvesto$')
-  focus_window "$launcher"
+  back_to_launcher "${notes_of[$w]}" "${NOTE_EXIT[@]}"
   click_at "$launcher" "${LAUNCHER_EMPLOYEES_BUTTON[@]}"
   employees_of[$w]=$(wait_window '^ Quarvesto - Archivio Dipendenti$')
 done
@@ -134,10 +139,7 @@ done
 begin "3. both quit"
 for w in A B; do
   window_pid=${pid_of[$w]}
-  focus_window "${employees_of[$w]}"
-  click_at "${employees_of[$w]}" "${EMPLOYEE_EXIT[@]}"
-  launcher=$(wait_window '^ Quarvesto$')
-  focus_window "$launcher"
+  back_to_launcher "${employees_of[$w]}" "${EMPLOYEE_EXIT[@]}"
   click_at "$launcher" "${LAUNCHER_EXIT[@]}"
 done
 for w in A B; do wait "${pid_of[$w]}"; done
