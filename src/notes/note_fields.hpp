@@ -1,5 +1,6 @@
 #pragma once
 
+#include <iterator>
 #include <vector>
 
 #include "core/record.hpp"
@@ -180,5 +181,12 @@ inline constexpr int kAmountShownLimit = kAmountTypedLimit + 3;
 inline const std::vector<const char*> kAmounts = ui::namesWith<TSchedaNota>(kFields, ui::kAmount);
 inline constexpr const char* kAmountOperands[] = {"memImporto01", "memImporto02", "memImporto03",
                                                   "memImporto04", "memImporto05", "memImporto06"};
+// The expense rows with a fixed description; the other three are described in
+// their own field.
+inline constexpr ui::FieldLabel kFixedExpenses[] = {
+    {"icoTrasporto", "TRASPORTO :"}, {"icoPasti", "PASTI :"}, {"icoPernottamenti", "PERNOTTAMENTI :"}};
+inline constexpr const char* kFreeExpenses[] = {"txtCausale04", "txtCausale05", "txtCausale06"};
+static_assert(std::size(kFixedExpenses) + std::size(kFreeExpenses) == std::size(kAmountOperands),
+              "every expense row needs a description: a fixed caption or a field of its own");
 
 }  // namespace quarvesto::note_fields

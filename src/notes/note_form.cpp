@@ -37,10 +37,6 @@ using ui::named;
 using ui::sansFont;
 using ui::note_commands::kCommands;
 
-// The expense rows with a fixed description.
-constexpr ui::FieldLabel kFixedExpenses[] = {
-    {"icoTrasporto", "TRASPORTO :"}, {"icoPasti", "PASTI :"}, {"icoPernottamenti", "PERNOTTAMENTI :"}};
-
 // A caption: plain for the labels ("lbl..."), in capitals and bold like the
 // headings of the printed note for the others ("ico...").
 QLabel* caption(const ui::FieldLabel& text, Qt::Alignment alignment = Qt::AlignRight) {
@@ -166,8 +162,8 @@ Controls build(QWidget* window) {
   body->addWidget(caption({"icoCausale", "CAUSALE"}, Qt::AlignHCenter), 1, 0);
   body->addWidget(caption({"icoDocumenti", "DOCUMENTI ALLEGATI"}, Qt::AlignHCenter), 1, 1);
   body->addWidget(caption({"icoImporto", "IMPORTO"}, Qt::AlignHCenter), 1, 2);
-  for (int row = 0; row < static_cast<int>(std::size(kFixedExpenses)); ++row)
-    body->addWidget(caption(kFixedExpenses[row]), 2 + row, 0);
+  for (int row = 0; row < static_cast<int>(std::size(note_fields::kFixedExpenses)); ++row)
+    body->addWidget(caption(note_fields::kFixedExpenses[row]), 2 + row, 0);
   placeFields(body, note_fields::kExpenses, window, btnCalcolaImporti);
   body->setColumnMinimumWidth(0, kCaptionWidth);
   body->setColumnStretch(1, 1);

@@ -250,28 +250,42 @@ void TfrmNoteSpese::btnCodFiscClick() {
 
 void TfrmNoteSpese::btnCalcolaImportiClick() {
   std::array<std::string, 6> operands;
-  static_assert(std::size(note_fields::kAmountOperands) == std::tuple_size_v<decltype(operands)>);
+  static_assert(std::size(note_fields::kAmountOperands) == std::tuple_size_v<decltype(operands)>,
+                "the total adds one operand per expense row: keep the operand labels and the rows in step");
   for (std::size_t row = 0; row < operands.size(); ++row) {
     const QString amount = ui::trimmed(field(note_fields::kAmounts[row])->text());
     const QString operand = amount.isEmpty() ? QStringLiteral("0,00") : amount;
     ui::control<QLabel>(this, note_fields::kAmountOperands[row])->setText(operand);
     operands[row] = ui::toUtf8(operand);
   }
-  QLineEdit* total = field(note_fields::kTotal);
-  const std::optional<std::string> sum = amount::total(operands);
-  if (!sum) {
-    for (const char* name : note_fields::kAmounts) field(name)->clear();
-    total->clear();
+  // An amount that is not one (stored by another program) is the user's to mend:
+  // no field changes, so nothing of the note is lost.
+  for (std::size_t row = 0; row < operands.size(); ++row) {
+    if (amount::lineValue(operands[row])) continue;
+    services_.messages.warning(this, QString::fromUtf8(note_messages::kAmountNotValid).arg(expenseRowName(row)));
+    field(note_fields::kAmounts[row])->setFocus();
     return;
   }
-  total->setText(ui::fromUtf8(*sum));
+  QLineEdit* total = field(note_fields::kTotal);
+  total->setText(ui::fromUtf8(amount::total(operands).value()));
+}
+
+// The row's description as the user sees it: the fixed caption, or what the
+// free row's description field holds ("riga 4" while it is empty).
+QString TfrmNoteSpese::expenseRowName(std::size_t row) {
+  const std::size_t fixed = std::size(note_fields::kFixedExpenses);
+  if (row < fixed) return QString::fromUtf8(note_fields::kFixedExpenses[row].text).remove(QStringLiteral(" :"));
+  const QString described = ui::trimmed(field(note_fields::kFreeExpenses[row - fixed])->text());
+  return described.isEmpty() ? QString::number(row + 1) : described;
 }
 
 // Runs after the field has been given back its normal colour.
 void TfrmNoteSpese::fieldExit(QLineEdit* left) {
   const std::string name = ui::toUtf8(left->objectName());
   if (name == note_fields::kTotal) left->setText(ui::trimmed(left->text()));
-  if (ui::rowNamed<TSchedaNota>(note_fields::kFields, name)->is(ui::kAmount))
+  // An amount nobody typed in keeps its text, also one that is not in the
+  // window's form ("12.50" stored by another program).
+  if (ui::rowNamed<TSchedaNota>(note_fields::kFields, name)->is(ui::kAmount) && left->isModified())
     left->setText(ui::fromUtf8(amount::normalise(ui::toUtf8(left->text()))));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <cstddef>
 #include <filesystem>
 #include <optional>
@@ -55,6 +56,7 @@ class TfrmNoteSpese : public ui::RecordWindow<TSchedaNota> {
 
  private:
   QLineEdit* field(const char* name);
+  QString expenseRowName(std::size_t row);
   void showChosen(std::optional<std::size_t> record);
   void importEmployee(std::optional<std::size_t> record);
 

@@ -74,11 +74,34 @@ TEST_F(NoteAmountsTest, EveryWayOfLeavingNormalises) {
     EXPECT_NE(focused(), field("txtImporto01"));
     EXPECT_EQ(field("txtImporto01")->text(), "7,50");
   }
-  // A loaded amount is shown as stored until its field is passed through.
-  field("txtImporto02")->setText(QStringLiteral("12.50"));
+}
+
+// A stored amount that is not in the window's form ("12.50" from another
+// program) survives being passed through; typing in it makes it the user's.
+TEST_F(NoteAmountsTest, PassingThroughAnAmountKeepsItsText) {
+  TSchedaNota stored;
+  stored.NumNota = "1";
+  stored.Importo02 = "12.50";
+  stored.Importo03 = "7";
+  archive().append(stored);
+  press("cmdPrimo");
+  for (const auto& leave : {Qt::Key_Tab, Qt::Key_Return}) {
+    for (const char* name : {"txtImporto02", "txtImporto03"}) {
+      field(name)->setFocus();
+      QTest::keyClick(focused(), leave);
+      EXPECT_NE(focused(), field(name));
+    }
+    EXPECT_EQ(field("txtImporto02")->text(), "12.50") << leave;
+    EXPECT_EQ(field("txtImporto03")->text(), "7") << leave;
+  }
+  fillMandatory();
+  press("cmdSalva");
+  EXPECT_EQ(archive().read(1).Importo02, "12.50");
   field("txtImporto02")->setFocus();
+  QTest::keyClick(focused(), Qt::Key_End);
+  typeHere(QStringLiteral("5"));
   QTest::keyClick(focused(), Qt::Key_Tab);
-  EXPECT_EQ(field("txtImporto02")->text(), "0,00");
+  EXPECT_EQ(field("txtImporto02")->text(), "0,00") << "what the user typed is normalised";
 }
 
 // A key pressed in "12,5" with the cursor after "12", and the field afterwards.
@@ -196,13 +219,29 @@ TEST_F(NoteAmountsTest, TotalAddsTheSixAmounts) {
   EXPECT_TRUE(shown().empty());
 }
 
-TEST_F(NoteAmountsTest, AnAmountThatIsNoNumberEmptiesAllAmountsAndTheTotal) {
-  setAmounts({"10,00", "12.50", "3", "", "4,00", "5"});
-  field("txtImportoTot")->setText(QStringLiteral("34,50"));
-  press("btnCalcolaImporti");
-  EXPECT_EQ(amounts(), std::vector<QString>(6));
-  EXPECT_EQ(field("txtImportoTot")->text(), "");
-  EXPECT_TRUE(shown().empty());
+// The total waits until the amount is mended: no field changes, the warning
+// names the row by its description, and the focus is put in that amount.
+TEST_F(NoteAmountsTest, AnAmountThatIsNoNumberIsNamedAndNothingChanges) {
+  const std::tuple<std::array<const char*, 6>, const char*, const char*, const char*> kCases[] = {
+      {{"10,00", "12.50", "3", "", "4,00", "abc"}, "", "txtImporto02", "PASTI"},
+      {{"", "", "", "1.5", "", ""}, "TAXI", "txtImporto04", "TAXI"},
+      {{"", "", "", "", "1,2,3", ""}, "", "txtImporto05", "5"},
+  };
+  for (const auto& [typed, causale04, wrong, row] : kCases) {
+    setAmounts(typed);
+    field("txtCausale04")->setText(QString::fromUtf8(causale04));
+    field("txtCausale05")->clear();
+    field("txtImportoTot")->setText(QStringLiteral("34,50"));
+    shown().clear();
+    press("btnCalcolaImporti");
+    for (std::size_t line = 0; line < typed.size(); ++line)
+      EXPECT_EQ(field(kAmounts[line])->text(), QString::fromUtf8(typed[line])) << wrong;
+    EXPECT_EQ(field("txtImportoTot")->text(), "34,50") << wrong;
+    EXPECT_EQ(shown(), (std::vector{warning(QStringLiteral("Attenzione: l'importo della riga %1 non è un importo "
+                                                           "valido.")
+                                                .arg(QString::fromUtf8(row)))}));
+    EXPECT_EQ(focused(), field(wrong));
+  }
 }
 
 TEST_F(NoteAmountsTest, TheAmountBeingTypedIsNormalisedBeforeTheTotal) {
