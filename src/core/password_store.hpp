@@ -16,8 +16,9 @@ class PasswordStore {
 
   explicit PasswordStore(const ProgramFolder& folder) : file_(folder.passwordStore()) {}
 
-  // The decoded password; empty when the file or key is missing. Raises IoError
-  // for a file that cannot be read and crypt::DecodeError for a damaged value.
+  // The decoded password. Raises IoError for a file that cannot be read or
+  // holds no password (missing file, key or value) and crypt::DecodeError for a
+  // damaged value.
   std::string read() const;
   // Scrambles the text as it is given and stores it.
   void write(std::string_view password) const;

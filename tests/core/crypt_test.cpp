@@ -79,9 +79,14 @@ TEST(Crypt, CharactersAboveLatin1KeepOnlyTheirLowByte) {
   EXPECT_EQ(crypt::decode(crypt::encode("àé")), "àé");
 }
 
-TEST(PasswordStore, MissingStoreReadsEmpty) {
+TEST(PasswordStore, StoreWithoutAPasswordRaises) {
   TempFolder folder;
-  EXPECT_EQ(PasswordStore(ProgramFolder(folder.path())).read(), "");
+  PasswordStore store{ProgramFolder(folder.path())};
+  EXPECT_THROW(store.read(), IoError);
+  for (const char* content : {"", "[Accesso]\n", "[Accesso]\nValore=\n", "[Altro]\nValore=3F9A\n"}) {
+    writeBytes(folder / "unins000.dll", content);
+    EXPECT_THROW(store.read(), IoError) << content;
+  }
 }
 
 TEST(PasswordStore, WritesScrambledAndReadsBack) {

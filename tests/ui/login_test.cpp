@@ -1,6 +1,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <optional>
 
 #include "app/login/messages.hpp"
 #include "app_fixture.hpp"
@@ -83,11 +84,21 @@ TEST_F(LoginTest, AccentedLettersMustBeTypedInTheirStoredCase) {
   EXPECT_EQ(visibleWindow(), MainWindow::Launcher);
 }
 
-TEST_F(LoginTest, MissingStoreRefusesEveryPassword) {
-  std::filesystem::remove(folder.passwordStore());
-  logIn(QStringLiteral("quarvesto"));
-  EXPECT_EQ(services.messages.shown, (std::vector{plain(texts::kWrong)}));
-  EXPECT_EQ(visibleWindow(), MainWindow::Login);
+// No typed password can match a store that holds none: that is a store to mend, not a wrong password.
+TEST_F(LoginTest, StoreWithoutAPasswordGivesTheReadError) {
+  using namespace std::string_literals;
+  for (const std::optional<std::string>& content :
+       {std::optional<std::string>(), std::optional(""s), std::optional("[Accesso]\n"s),
+        std::optional("[Accesso]\nValore=\n"s), std::optional("[Altro]\nValore=3F9A\n"s)}) {
+    if (content)
+      writeBytes(folder.passwordStore(), *content);
+    else
+      std::filesystem::remove(folder.passwordStore());
+    services.messages.shown.clear();
+    logIn(QStringLiteral("quarvesto"));
+    EXPECT_EQ(services.messages.shown, (std::vector{plain(texts::kReadError)})) << content.value_or("(no file)");
+    EXPECT_EQ(visibleWindow(), MainWindow::Login);
+  }
 }
 
 TEST_F(LoginTest, DamagedStoreGivesTheReadErrorAndTheWindowStaysAsItIs) {

@@ -126,11 +126,16 @@ TEST_F(PasswordChangeTest, ConfirmationMustRepeatTheLetterCase) {
   EXPECT_EQ(readBytes(folder.passwordStore()), storedBytes);
 }
 
-TEST_F(PasswordChangeTest, MissingStoreFailsAtTheOldPassword) {
+TEST_F(PasswordChangeTest, StoreWithoutAPasswordGivesTheChangeErrorAndIsNotMade) {
   std::filesystem::remove(folder.passwordStore());
   changeTo(QStringLiteral("quarvesto"), QStringLiteral("nuova"), QStringLiteral("nuova"));
-  EXPECT_EQ(services.messages.shown, (std::vector{plain(texts::kOldWrong)}));
+  EXPECT_EQ(services.messages.shown, (std::vector{plain(texts::kChangeError)}));
   EXPECT_FALSE(std::filesystem::exists(folder.passwordStore()));
+  services.messages.shown.clear();
+  writeBytes(folder.passwordStore(), "[Accesso]\nValore=\n");
+  changeTo(QStringLiteral("quarvesto"), QStringLiteral("nuova"), QStringLiteral("nuova"));
+  EXPECT_EQ(services.messages.shown, (std::vector{plain(texts::kChangeError)}));
+  EXPECT_EQ(readBytes(folder.passwordStore()), "[Accesso]\nValore=\n");
 }
 
 TEST_F(PasswordChangeTest, DamagedStoreGivesTheChangeErrorAndStaysAsItWas) {
