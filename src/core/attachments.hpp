@@ -16,12 +16,22 @@ namespace quarvesto {
 inline constexpr std::array<std::string TSchedaDipendente::*, 3> kAttachmentSlots = {
     &TSchedaDipendente::File01, &TSchedaDipendente::File02, &TSchedaDipendente::File03};
 
-// The name under which a chosen file is kept in Documenti_Allegati: the name a
-// slot can hold, so that the slot always names the copied file. Each character
+// A name a slot can hold, so that the slot always names the copied file. A
+// Cyrillic letter is written in Latin letters; each other character
 // Windows-1252 has no byte for (and '\\', which the program takes for a folder)
 // becomes '_'; blanks at the ends go, as the record drops them; a name longer
 // than a slot is cut before its extension, which stays.
 std::string storableAttachmentName(std::string_view fileName);
+
+// The name under which a chosen file is kept in Documenti_Allegati.
+struct AttachmentName {
+  std::string name;
+  // The file's own name, which may be the name of a file already there. A name
+  // made for the archive (storableAttachmentName changed it) is one that no
+  // entry of the folder has: two different files never become one.
+  bool own;
+};
+AttachmentName attachmentNameFor(const ProgramFolder& folder, std::string_view fileName);
 
 // Where the file a slot names lies.
 enum class AttachmentPlace {

@@ -34,6 +34,10 @@ const QString kAskOverwrite = QStringLiteral(
     "Si vuole sovrascrivere il file esistente?");
 const QString kCopyFailed =
     QStringLiteral("Attenzione: non è stato possibile copiare il file nella cartella dei documenti allegati.");
+// %1 is the name the file was attached under.
+const QString kRenamed = QStringLiteral(
+    "Il file è stato allegato con il nome:\r\n\r\n%1\r\n\r\n"
+    "Il nome originale contiene caratteri che l'archivio non può conservare o è troppo lungo.");
 const QString kNameOutside = QStringLiteral(
     "Attenzione: il nome del file allegato non è valido.\r\n\r\n"
     "Il file deve trovarsi nella cartella dei documenti allegati.");
@@ -174,25 +178,28 @@ void TfrmAllegaCartella::setSlots(const AttachmentSlots& attachments) {
 
 // The chosen file is copied into the folder at once, under the name the slot
 // can hold; the slot shows that name only when the folder holds it: copied, or
-// already there and kept.
+// already there and kept. Only a file of the very same name is asked about: a
+// name made for the archive is one no other file has, and the user is told it.
 void TfrmAllegaCartella::btnSfogliaClick(const SlotControls& slot) {
   const QString chosen = services_.files.openFile(this, kChooserTitle, QString(), kChooserFilter);
   if (chosen.isEmpty()) return;
-  const QString name = ui::fromUtf8(storableAttachmentName(ui::toUtf8(QFileInfo(chosen).fileName())));
-  const std::optional<std::filesystem::path> destination = attachmentPath(folder_, ui::toUtf8(name));
+  const AttachmentName attached = attachmentNameFor(folder_, ui::toUtf8(QFileInfo(chosen).fileName()));
+  const QString name = ui::fromUtf8(attached.name);
+  const std::optional<std::filesystem::path> destination = attachmentPath(folder_, attached.name);
   std::error_code unreadable;  // a destination that cannot be looked at is copied over, or the copy says why not
-  if (destination && std::filesystem::exists(*destination, unreadable) &&
+  if (attached.own && destination && std::filesystem::exists(*destination, unreadable) &&
       !services_.messages.question(this, kAskOverwrite)) {
     slot.file->setText(name);
     return;
   }
   try {
-    copyAttachment(folder_, ui::toPath(chosen), ui::toUtf8(name));
+    copyAttachment(folder_, ui::toPath(chosen), attached.name);
   } catch (const IoError& failure) {
     ui::showAccessFailure(services_.messages, this, ui::MessageKind::Warning, kCopyFailed, failure);
     return;
   }
   slot.file->setText(name);
+  if (!attached.own) services_.messages.information(this, kRenamed.arg(name));
 }
 
 void TfrmAllegaCartella::btnApriClick(const SlotControls& slot) {

@@ -54,7 +54,8 @@ TEST(Attachments, AChosenNameIsKeptAsTheSlotCanHoldIt) {
       {"contratto.pdf", "contratto.pdf"},
       {"LEGGIMI", "LEGGIMI"},
       {"Società €uro è.pdf", "Società €uro è.pdf"},
-      {"документ.pdf", "________.pdf"},
+      {"документ.pdf", "dokument.pdf"},
+      {"Щука Юрій.txt", "Shchuka Jurij.txt"},
       {"报告 2024.docx", "__ 2024.docx"},
       {"a\\b.pdf", "a_b.pdf"},
       {" busta paga.pdf ", "busta paga.pdf"},
@@ -67,6 +68,38 @@ TEST(Attachments, AChosenNameIsKeptAsTheSlotCanHoldIt) {
     EXPECT_EQ(kept, c.kept) << c.chosen;
     // What the record gives back is the name itself.
     EXPECT_EQ(text::fromCp1252(text::toCp1252(kept)), kept) << c.chosen;
+  }
+}
+
+// A name made for the archive never meets another file, whatever the folder
+// holds; a file's own name may (the dialog then asks before replacing).
+TEST(Attachments, ANameMadeForTheArchiveIsOneNoFileHas) {
+  TempFolder temp;
+  const ProgramFolder folder(temp.path());
+  std::filesystem::create_directories(folder.attachmentsFolder());
+  const std::string longStem(260, 'a');
+  const std::string cut = std::string(246, 'a');
+  for (const char* present : {"__.pdf", "__-2.pdf", "dokument.pdf", "contratto.pdf", "aaa"})
+    writeBytes(folder.attachmentsFolder() / present, "x");
+  std::filesystem::create_symlink("altrove", folder.attachmentsFolder() / (cut + ".pdf"));
+  struct Case {
+    std::string chosen;
+    AttachmentName name;
+  };
+  const Case cases[] = {
+      {"contratto.pdf", {"contratto.pdf", true}},
+      {"nuovo.pdf", {"nuovo.pdf", true}},
+      {"报告.pdf", {"__-3.pdf", false}},
+      {"документ.pdf", {"dokument-2.pdf", false}},
+      {"контракт.pdf", {"kontrakt.pdf", false}},
+      {longStem + ".pdf", {std::string(244, 'a') + "-2.pdf", false}},
+      {"a" + std::string(252, 'x'), {"a" + std::string(249, 'x'), false}},
+  };
+  for (const Case& c : cases) {
+    const AttachmentName name = attachmentNameFor(folder, c.chosen);
+    EXPECT_EQ(name.name, c.name.name) << c.chosen;
+    EXPECT_EQ(name.own, c.name.own) << c.chosen;
+    EXPECT_LE(text::length(name.name), 250u) << c.chosen;
   }
 }
 

@@ -102,15 +102,41 @@ TEST_F(AttachmentsDialogTest, SfogliaCopiesTheChosenFileIntoTheFolderAndShowsIts
 }
 
 // The slot names the copied file, whatever the chosen file was called: a name
-// the archive cannot hold is copied under the name the slot keeps.
-TEST_F(AttachmentsDialogTest, AForeignNameIsCopiedUnderTheNameTheSlotKeeps) {
-  const std::filesystem::path foreign = temp / "origine" / "документ.pdf";
-  writeBytes(foreign, "скан");
-  browse(foreign);
-  EXPECT_EQ(fileName(1), "________.pdf");
-  EXPECT_EQ(readBytes(attached("________.pdf")), "скан");
+// the archive cannot hold is copied under a name made for it, which no other
+// file has, and the user is told that name; nothing is asked.
+TEST_F(AttachmentsDialogTest, AForeignNameIsCopiedUnderANameOfItsOwnAndTheUserIsToldIt) {
+  const auto told = [](const char* name) {
+    return information(QStringLiteral("Il file è stato allegato con il nome:\r\n\r\n%1\r\n\r\nIl nome originale "
+                                      "contiene caratteri che l'archivio non può conservare o è troppo lungo.")
+                           .arg(QString::fromUtf8(name)));
+  };
+  const struct {
+    const char* chosen;
+    const char* content;
+    const char* kept;
+  } kAttached[] = {
+      {"документ.pdf", "скан", "dokument.pdf"},
+      {"报告.pdf", "第一", "__.pdf"},
+      {"合同.pdf", "第二", "__-2.pdf"},
+      {"dokument.pdf", "latino", "dokument.pdf"},
+  };
+  for (const auto& a : kAttached) {
+    const std::filesystem::path chosen = temp / "origine" / a.chosen;
+    writeBytes(chosen, a.content);
+    shown().clear();
+    services.messages.answers = {false};
+    browse(chosen);
+    EXPECT_EQ(fileName(1), QString::fromUtf8(a.kept)) << a.chosen;
+  }
+  EXPECT_EQ(readBytes(attached("dokument.pdf")), "скан") << "the file's own name is asked about, and No keeps it";
+  EXPECT_EQ(shown(), std::vector{question(kAskOverwrite)});
+  EXPECT_EQ(readBytes(attached("__.pdf")), "第一");
+  EXPECT_EQ(readBytes(attached("__-2.pdf")), "第二");
   EXPECT_FALSE(std::filesystem::exists(attached("документ.pdf")));
-  EXPECT_TRUE(shown().empty());
+  shown().clear();
+  browse(temp / "origine" / "合同.pdf");
+  EXPECT_EQ(fileName(1), "__-3.pdf");
+  EXPECT_EQ(shown(), std::vector{told("__-3.pdf")});
 }
 
 TEST_F(AttachmentsDialogTest, CancellingTheChooserChangesNothing) {
