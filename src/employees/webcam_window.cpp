@@ -36,6 +36,9 @@ const QString kNoCamera = QStringLiteral("Nessuna webcam disponibile.");
 const QString kStillNotWritten = QStringLiteral(
     "Attenzione: non è stato possibile scrivere la foto nel file:\n\r\n\r%1\n\r\n\r"
     "La foto resta visualizzata nella finestra di cattura.");
+const QString kNoStill = QStringLiteral(
+    "Attenzione: nessuna foto è stata catturata.\n\r\n\r"
+    "Accendere la webcam e premere \"Cattura foto\" prima di importare la foto in scheda.");
 const QString kStillNotEncoded = QStringLiteral(
     "Attenzione: non è stato possibile convertire la foto in formato JPEG.\n\r\n\r"
     "La foto resta visualizzata nella finestra di cattura.");
@@ -146,6 +149,7 @@ void TfrmWebCam::showCameraPresence() {
 
 void TfrmWebCam::camCameraFrame(const QImage& frame) {
   imgCamera_->setPicture(frame);
+  liveShown_ = true;
 }
 
 void TfrmWebCam::btnAccendiClick() {
@@ -159,6 +163,7 @@ void TfrmWebCam::btnSpegniClick() {
 
 void TfrmWebCam::btnCatturaClick() {
   imgTarget_->setPicture(imgCamera_->picture());
+  stillTaken_ = liveShown_;
 }
 
 void TfrmWebCam::btnSalvaFotogrammaClick() {
@@ -176,9 +181,16 @@ void TfrmWebCam::btnSalvaFotogrammaClick() {
   }
 }
 
+// The program's own drawings are no one's photo: without a still nothing is
+// imported, and the camera stays as it is for the still to be taken.
 void TfrmWebCam::btnImportaFotoClick() {
+  const bool forEmployee = tag_.word() == ui::caller_words::kEmployeePhoto;
+  if (forEmployee && !stillTaken_) {
+    services_.messages.warning(this, kNoStill);
+    return;
+  }
   services_.camera.stop();
-  if (tag_.word() != ui::caller_words::kEmployeePhoto) return;
+  if (!forEmployee) return;
   imported_ = imgTarget_->picture();
   accept();
 }

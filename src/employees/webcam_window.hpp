@@ -50,6 +50,9 @@ class TfrmWebCam : public QDialog {
   PhotoBox* imgTarget_;
   QLabel* lblWebcam_;
   std::optional<QImage> imported_;
+  // Whether the live picture is the camera's and the still was taken from it.
+  bool liveShown_ = false;
+  bool stillTaken_ = false;
 };
 
 }  // namespace quarvesto

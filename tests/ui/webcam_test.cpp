@@ -231,13 +231,33 @@ TEST_F(WebcamFromEmployeesTest, TheImportedStillGoesIntoThePhotoBoxAndSaveStores
   EXPECT_LT(QColor(stored.pixel(160, 120)).blue(), 60);
 }
 
-TEST_F(WebcamFromEmployeesTest, ImportingWithoutAStillTakesThePhotoCameraDrawing) {
-  QImage drawing;
-  openWebcam([&drawing](QWidget* webcam) {
-    drawing = picture(webcam, "imgTarget");
-    pressButton(webcam, "btnImportaFoto");
-  });
-  EXPECT_EQ(photo(), drawing);
+// The window's drawings are never a person's photo: the sheet keeps its own.
+TEST_F(WebcamFromEmployeesTest, WithoutAStillNothingIsImportedAndTheWindowSaysSo) {
+  const QString kNoStill = QStringLiteral(
+      "Attenzione: nessuna foto è stata catturata.\n\r\n\r"
+      "Accendere la webcam e premere \"Cattura foto\" prima di importare la foto in scheda.");
+  const std::function<void(QWidget*)> kWithoutStill[] = {
+      [](QWidget*) {},
+      [](QWidget* webcam) { pressButton(webcam, "btnCattura"); },
+      [this](QWidget* webcam) {
+        services.camera.present = false;
+        pressButton(webcam, "btnAccendi");
+        pressButton(webcam, "btnCattura");
+      },
+  };
+  for (const auto& withoutStill : kWithoutStill) {
+    services.messages.shown.clear();
+    bool stayedOpen = false;
+    openWebcam([&](QWidget* webcam) {
+      withoutStill(webcam);
+      pressButton(webcam, "btnImportaFoto");
+      stayedOpen = webcam->isVisible();
+      pressButton(webcam, "btnClose");
+    });
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(services.messages.shown, (std::vector{ShownMessage{ui::MessageKind::Warning, kNoStill}}));
+    EXPECT_EQ(photo(), placeholder());
+  }
 }
 
 TEST_F(WebcamFromEmployeesTest, AnnullaAndEscCloseWithoutImportingAndSwitchTheCameraOff) {
