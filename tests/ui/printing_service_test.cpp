@@ -117,25 +117,36 @@ TEST(QtPrintingServiceTest, CancellingThePrintDialogPrintsNothingAndIsNoFailure)
   EXPECT_EQ(name, "dlgStampa");
 }
 
-TEST(QtPrintingServiceTest, AShortReportPrintsWithoutProgressAndALongOneShowsItAndAnnullaLeavesNoFile) {
+// A file already there is replaced only by a whole print: "Annulla" leaves it
+// as it was, and nothing else in its folder.
+TEST(QtPrintingServiceTest, AShortReportPrintsWithoutProgressAndALongOneShowsItAndAnnullaLeavesTheFileAsItWas) {
   const std::size_t kLong = ui::PrintProgress::kFromPages;
   const std::size_t kShort = kLong - 1;
-  for (const std::size_t pages : {kShort, kLong}) {
-    const testing::TempFolder folder;
-    const reports::PreparedReport report = listOf(pages);
-    ui::QtPrintingService printing;
-    ProgressCanceller canceller;
-    const QString name = onNextModal([&] { EXPECT_NO_THROW(printing.print(nullptr, report)); },
-                                     [&](QWidget* dialog) { printToFile(dialog, folder / "lista.pdf"); });
-    EXPECT_EQ(name, "dlgStampa");
-    if (pages == kShort) {
-      EXPECT_EQ(canceller.label, "") << "no progress window";
-      EXPECT_TRUE(std::filesystem::exists(folder / "lista.pdf"));
-    } else {
-      EXPECT_EQ(canceller.label, "Stampa in corso...");
-      EXPECT_EQ(canceller.button, "Annulla");
-      EXPECT_TRUE(canceller.modal);
-      EXPECT_FALSE(std::filesystem::exists(folder / "lista.pdf")) << "nothing of a cancelled print is left";
+  for (const bool existing : {false, true}) {
+    for (const std::size_t pages : {kShort, kLong}) {
+      const testing::TempFolder folder;
+      const std::filesystem::path chosen = folder / "lista.pdf";
+      if (existing) testing::writeBytes(chosen, "la stampa di ieri");
+      const reports::PreparedReport report = listOf(pages);
+      ui::QtPrintingService printing;
+      ProgressCanceller canceller;
+      const QString name = onNextModal([&] { EXPECT_NO_THROW(printing.print(nullptr, report)); },
+                                       [&](QWidget* dialog) { printToFile(dialog, chosen); });
+      EXPECT_EQ(name, "dlgStampa");
+      if (pages == kShort) {
+        EXPECT_EQ(canceller.label, "") << "no progress window";
+        EXPECT_TRUE(testing::readBytes(chosen).starts_with("%PDF")) << existing;
+      } else {
+        EXPECT_EQ(canceller.label, "Stampa in corso...");
+        EXPECT_EQ(canceller.button, "Annulla");
+        EXPECT_TRUE(canceller.modal);
+        EXPECT_EQ(std::filesystem::exists(chosen), existing) << "nothing of a cancelled print is left";
+        if (existing) {
+          EXPECT_EQ(testing::readBytes(chosen), "la stampa di ieri");
+        }
+      }
+      const auto entries = std::distance(std::filesystem::directory_iterator(folder.path()), {});
+      EXPECT_EQ(entries, std::filesystem::exists(chosen) ? 1 : 0) << "no temporary file is left";
     }
   }
 }

@@ -1,12 +1,14 @@
 #include "ui/services/print_run.hpp"
 
 #include <QDir>
-#include <QFile>
 #include <QPrinter>
 #include <QScopeGuard>
 #include <QTemporaryFile>
 
+#include "core/file_write.hpp"
+#include "core/io_error.hpp"
 #include "reports/render.hpp"
+#include "ui/qt_text.hpp"
 #include "ui/services/print_progress.hpp"
 #include "ui/services/print_queue.hpp"
 #include "ui/services/printing_service.hpp"
@@ -41,14 +43,41 @@ void printOnQueue(const reports::PreparedReport& report, QPrinter& printer, Prin
   if (paintAll(report, printer, progress)) submitToQueue(printer, document.fileName());
 }
 
+// Print to file: the pages go into a document of our own and replace the
+// chosen file only once whole, as every whole-file write of the program does;
+// "Annulla" or a failure leave a file that was there as it was.
+void printToFile(const reports::PreparedReport& report, QPrinter& printer, PrintProgress& progress) {
+  const QString chosen = printer.outputFileName();
+  QTemporaryFile document(QDir::temp().filePath(QStringLiteral("quarvesto-stampa-XXXXXX.pdf")));
+  if (!document.open())
+    throw PrintError("impossibile preparare la stampa in " + QDir::tempPath().toStdString() + ": " +
+                     document.errorString().toStdString());
+  printer.setOutputFileName(document.fileName());
+  const auto backToChosen = qScopeGuard([&printer, &chosen] { printer.setOutputFileName(chosen); });
+  if (!paintAll(report, printer, progress)) return;
+  try {
+    FileReplacement replacement(toPath(chosen));
+    constexpr qint64 kBlock = 1 << 20;
+    while (!document.atEnd()) {
+      const QByteArray block = document.read(kBlock);
+      if (block.isEmpty() && !document.atEnd())
+        throw PrintError("impossibile leggere la stampa preparata: " + document.errorString().toStdString());
+      replacement.write(std::string_view(block.constData(), static_cast<std::size_t>(block.size())));
+    }
+    replacement.commit();
+  } catch (const IoError& failure) {
+    throw PrintError(failure.what());
+  }
+}
+
 }  // namespace
 
 void printPages(QWidget* over, const reports::PreparedReport& report, QPrinter& printer) {
   PrintProgress progress(over, report.pages.size());
   if (printsToQueue(printer))
     printOnQueue(report, printer, progress);
-  else if (!paintAll(report, printer, progress))
-    QFile::remove(printer.outputFileName());
+  else
+    printToFile(report, printer, progress);
 }
 
 }  // namespace quarvesto::ui
