@@ -57,17 +57,31 @@ QRectF fitted(const QSize& image, const QRectF& box) {
 
 DrawItem pictureItem(const ReportObject& object, const QRectF& box) {
   const QRectF target = fitted(object.picture.size(), box);
-  const QSize detail = (target.size() * kPictureDotsPerMillimetre).toSize();
+  const QSize detail = printedPictureSize(target.size());
   QImage image = object.picture;
   if (image.width() > detail.width()) image = image.scaled(detail, Qt::KeepAspectRatio, Qt::SmoothTransformation);
   return {.kind = Kind::Picture, .name = object.name, .box = target, .image = image};
 }
 
-// Line `index` of a multi-line text whose box is `box`.
+// Line `index` of a multi-line text whose box is `box`. A line is never
+// broken, and none of it may be lost at the box's edge: one wider than the box
+// is drawn in a font just small enough for all of it.
 DrawItem lineItem(const ReportObject& object, const QRectF& box, qsizetype index, const QString& text) {
   const QRectF lineBox(box.left(), box.top() + static_cast<qreal>(index) * object.lineHeight, box.width(),
                        object.lineHeight);
-  return textItem(object, lineBox, oneLine(text));
+  const QString line = oneLine(text);
+  ReportObject narrower = object;
+  // Glyph widths do not shrink in step with the size: measured again until it
+  // fits, or until a size below which no text can be read.
+  constexpr qreal kSmallestPoints = 1;
+  for (qreal width = measure(object.look.font, line).width;
+       width > lineBox.width() && narrower.look.font.points > kSmallestPoints;
+       width = measure(narrower.look.font, line).width) {
+    constexpr qreal kMargin = 0.995;
+    narrower.look.font.points =
+        std::max(kSmallestPoints, narrower.look.font.points * lineBox.width() / width * kMargin);
+  }
+  return textItem(narrower, lineBox, line);
 }
 
 // The items of one object whose box is placed at `origin`.
@@ -244,6 +258,10 @@ void PageLayout::finish() {
 
 PreparedReport preparedFrame(const ReportTemplate& report) {
   return {.name = report.name, .orientation = report.orientation, .paper = paperSize(report.orientation)};
+}
+
+QSize printedPictureSize(QSizeF millimetres) {
+  return (millimetres * kPictureDotsPerMillimetre).toSize();
 }
 
 PreparedReport prepare(const ReportTemplate& report) {

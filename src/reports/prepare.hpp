@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -16,6 +17,10 @@ namespace quarvesto::reports {
 // when it may split, goes on over the next pages, cut only between its items
 // (a multi-line text between its lines).
 PreparedReport prepare(const ReportTemplate& report);
+
+// The most pixels a picture keeps in a box of that many millimetres: more
+// detail than that is reduced when the page is prepared.
+QSize printedPictureSize(QSizeF millimetres);
 
 // The report's name, orientation and paper, without pages.
 PreparedReport preparedFrame(const ReportTemplate& report);

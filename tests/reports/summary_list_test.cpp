@@ -98,14 +98,26 @@ TEST(SummaryList, AFooterWithoutRoomUnderTheLastLineGoesOnANewPage) {
   expectTitleAndFooter(list, kMargin);
 }
 
-TEST(SummaryList, ALineWiderThanThePageIsNotWrapped) {
+// A line too long for the page is neither wrapped nor cut: it is drawn whole,
+// in a font just small enough; a line that fits keeps the list's font.
+TEST(SummaryList, ALineWiderThanThePageIsNotWrappedNorCut) {
+  const QString longTotal = QStringLiteral(
+                                "Nota n. 1             Data: 02/03/2024  %1  Cel. %2  Scopo: %3  Tot. "
+                                "spese: € 9999999999999,99")
+                                .arg(QString(25, u'M'), QString(15, u'3'), QString(34, u'W'));
   const QString wide = QString(QLatin1Char('x')).repeated(400);
-  const PreparedReport list = preparedList({wide, "breve"});
+  const PreparedReport list = preparedList({longTotal, wide, "breve"});
   const std::vector<Placed> printed = itemsOf(list, "txtRiepilogo");
-  ASSERT_EQ(printed.size(), 2u);
-  EXPECT_EQ(printed[0].item->text, wide);
-  EXPECT_GT(printed[0].item->width, printed[0].item->box.width());
-  EXPECT_PRED_FORMAT2(sameBox, printed[1].item->box, QRectF(13, 18 + kLine, 273, kLine));
+  ASSERT_EQ(printed.size(), 3u);
+  for (std::size_t i = 0; i < 2; ++i) {
+    const DrawItem& line = *printed[i].item;
+    EXPECT_EQ(line.text, i == 0 ? longTotal : wide);
+    EXPECT_LE(line.baseline.x() + line.width, line.box.right()) << "every character on the page: " << i;
+    EXPECT_GT(line.width, 0.97 * line.box.width()) << "only as small as needed: " << i;
+    EXPECT_LT(line.font.points, 8) << i;
+  }
+  EXPECT_EQ(printed[2].item->font.points, 8);
+  EXPECT_PRED_FORMAT2(sameBox, printed[2].item->box, QRectF(13, 18 + 2 * kLine, 273, kLine));
 }
 
 void expectSameItems(const PreparedPage& actual, const PreparedPage& expected) {

@@ -175,17 +175,27 @@ TEST_F(NoteListsTest, PrintTakesTheTitleAndTheLinesShown) {
   EXPECT_EQ(textsOf(services.printing.printed[1], "txtTitolo"), QStringList{"Riepilogo Note Spese non ancora chiuse"});
 }
 
-// A remark typed on two lines keeps its list line one line long, to its total.
-TEST_F(NoteListsTest, ALineBreakInAFieldIsShownAsABlank) {
-  auto broken = note("1", "Rossi Mario", "", "Fiera\r\ndi Milano");
-  auto plain = note("2", "Bianchi Anna", "", "Fiera\ndi Roma");
-  store({broken, plain});
+// A remark typed on two lines, or with a tab in it, keeps its list line one
+// line long, its total in its column.
+TEST_F(NoteListsTest, ALineBreakOrATabInAFieldIsShownAsABlank) {
+  const std::vector<TSchedaNota> kNotes = {note("1", "Rossi Mario", "", "Fiera\r\ndi Milano"),
+                                           note("2", "Bianchi Anna", "", "Fiera\ndi Roma"),
+                                           note("3", "Verdi\tLuca", "",
+                                                "Fiera\tdi\x0B"
+                                                "Bari"),
+                                           note("4", "Neri Ada", "", "Fiera di Lecce")};
+  store({kNotes[0], kNotes[1], kNotes[2], kNotes[3]});
   search({}, [&](QWidget* modal) {
-    ASSERT_EQ(lines(modal).size(), 2);
-    // A blank for each character of the break: the total stays in its column.
-    EXPECT_EQ(lines(modal)[0], lineOf(broken).replace(u'\r', u' ').replace(u'\n', u' '));
-    EXPECT_EQ(lines(modal)[1], lineOf(plain).replace(u'\n', u' '));
-    EXPECT_EQ(lines(modal)[0].indexOf(QStringLiteral("Tot.")), lines(modal)[1].indexOf(QStringLiteral("Tot.")));
+    ASSERT_EQ(lines(modal).size(), 4);
+    const qsizetype totalColumn = lines(modal)[3].indexOf(QStringLiteral("Tot."));
+    for (int row = 0; row < 3; ++row) {
+      // A blank for each control character: the total stays in its column.
+      QString expected = lineOf(kNotes[static_cast<std::size_t>(row)]);
+      for (QChar& c : expected)
+        if (c.unicode() < 0x20) c = u' ';
+      EXPECT_EQ(lines(modal)[row], expected);
+      EXPECT_EQ(lines(modal)[row].indexOf(QStringLiteral("Tot.")), totalColumn) << row;
+    }
     QListView* view = list(modal);
     const QFontMetrics metrics(view->model()->index(0, 0).data(Qt::FontRole).value<QFont>());
     EXPECT_LT(view->visualRect(view->model()->index(0, 0)).height(), 2 * metrics.height()) << "one line high";

@@ -10,12 +10,12 @@ namespace quarvesto::ui {
 
 namespace {
 
-// A line break inside a field (a remark typed on two lines) is shown as
-// blanks, one for each of its characters, as the printed list shows it: the
+// A line break or a tab inside a field (a remark typed on two lines) is shown
+// as blanks, one for each control character, as the printed list shows it: the
 // line stays one line to its end, its columns where the padding put them.
 QString shownOnOneLine(QString line) {
   for (QChar& c : line)
-    if (c == u'\r' || c == u'\n') c = u' ';
+    if (c.unicode() < 0x20) c = u' ';
   return line;
 }
 
