@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QTableView>
 #include <QTimer>
@@ -190,6 +191,7 @@ TfrmExpNote::TfrmExpNote(QWidget* parent, const ProgramFolder& folder, const ui:
   for (const auto& [name, click] : kClicks)
     connect(ui::control<ui::Picture>(this, name), &ui::Picture::clicked, this, click);
   connect(ui::control<ui::Picture>(this, "cmdEsci"), &ui::Picture::clicked, this, &QDialog::reject);
+  connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, &TfrmExpNote::cmdGuidaClick);
 }
 
 void TfrmExpNote::showEvent(QShowEvent* event) {

@@ -409,16 +409,22 @@ TEST_F(ExportWindowTest, EscAndCmdEsciCloseTheModalWindow) {
   EXPECT_TRUE(shown().empty());
 }
 
-TEST_F(ExportWindowTest, HelpOpensTheExportTopic) {
+TEST_F(ExportWindowTest, HelpAndF1OpenTheExportTopic) {
   open();
-  QString title;
-  const QString opened = onNextModal([this] { click("cmdGuida"); },
-                                     [&](QWidget* modal) {
-                                       title = find<QLabel>(modal, "lblTitolo")->text();
-                                       QTest::mouseClick(find(modal, "btnChiudi"), Qt::LeftButton);
-                                     });
-  EXPECT_EQ(opened, "TfrmGuida");
-  EXPECT_EQ(title, "Esportazione archivio Note Spese in Excel");
+  const std::function<void()> kAsks[] = {
+      [this] { click("cmdGuida"); },
+      [this] { QTest::keyClick(window.get(), Qt::Key_F1); },
+  };
+  for (const auto& ask : kAsks) {
+    ASSERT_TRUE(showActive(window.get()));
+    QString title;
+    const QString opened = onNextModal(ask, [&](QWidget* modal) {
+      title = find<QLabel>(modal, "lblTitolo")->text();
+      QTest::mouseClick(find(modal, "btnChiudi"), Qt::LeftButton);
+    });
+    EXPECT_EQ(opened, "TfrmGuida");
+    EXPECT_EQ(title, "Esportazione archivio Note Spese in Excel");
+  }
 }
 
 }  // namespace
