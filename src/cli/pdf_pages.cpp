@@ -22,7 +22,7 @@ QString fromUtf8(const std::string& text) {
 }
 
 QImage photoOrPlaceholder(const std::filesystem::path& file) {
-  const QImage photo = readPictureFile(file);
+  const QImage photo = readPictureFile(file, employeeSheetPhotoSize());
   return photo.isNull() ? placeholderPortrait() : photo;
 }
 

@@ -23,6 +23,7 @@
 #include "employees/slideshow_window.hpp"
 #include "employees/webcam_window.hpp"
 #include "employees/zoom_window.hpp"
+#include "reports/employee_sheet.hpp"
 #include "ui/access_failure.hpp"
 #include "ui/caller_words.hpp"
 #include "ui/commands/connect_commands.hpp"
@@ -183,12 +184,12 @@ void TfrmDipendenti::cmdFileClick() {
 }
 
 void TfrmDipendenti::cmdAnteprimaClick() {
-  TfrmAnteprimaDipendenti dialog(this, services_, fieldTexts(), photo_.picture());
+  TfrmAnteprimaDipendenti dialog(this, services_, fieldTexts(), photo_.picture(reports::employeeSheetPhotoSize()));
   dialog.exec();
 }
 
 void TfrmDipendenti::cmdStampaClick() {
-  TfrmStampaDipendenti dialog(this, services_, fieldTexts(), photo_.picture());
+  TfrmStampaDipendenti dialog(this, services_, fieldTexts(), photo_.picture(reports::employeeSheetPhotoSize()));
   dialog.exec();
 }
 

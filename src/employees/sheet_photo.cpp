@@ -17,16 +17,22 @@ void SheetPhoto::showPlaceholder() {
 
 void SheetPhoto::showUnreadable() {
   box_->setPicture(placeholder_->picture());
+  storedBytes_.reset();
 }
 
 void SheetPhoto::showPicture(const QImage& picture) {
   box_->setPicture(picture);
   storedAs_.reset();
+  storedBytes_.reset();
 }
 
+// Browsing decodes each photo only as large as the box shows it; its file's
+// bytes are kept for the zoom, the print and a file that goes missing.
 void SheetPhoto::showStored(std::size_t n) {
-  const QImage stored = photo_store::readPhoto(folder_, n);
-  box_->setPicture(stored.isNull() ? placeholder_->picture() : stored);
+  storedBytes_ = photo_store::readPhotoBytes(folder_, n);
+  const QImage shown = storedBytes_ ? reports::decodePicture(*storedBytes_, box_->size()) : QImage();
+  if (shown.isNull()) storedBytes_.reset();
+  box_->setPicture(shown.isNull() ? placeholder_->picture() : shown);
   // A photo that could not be shown is still photo n: only a picture the user
   // puts in the box replaces it.
   storedAs_ = n;
@@ -35,12 +41,15 @@ void SheetPhoto::showStored(std::size_t n) {
 void SheetPhoto::store(std::size_t n) {
   std::error_code unknown;
   if (storedAs_ == n && std::filesystem::exists(folder_.photoFile(n), unknown)) return;
-  photo_store::writePhoto(folder_, n, box_->picture());
+  if (storedBytes_)
+    photo_store::writePhotoBytes(folder_, n, storedBytes_->bytes);
+  else
+    photo_store::writePhoto(folder_, n, box_->picture());
   storedAs_ = n;
 }
 
-const QImage& SheetPhoto::picture() const {
-  return box_->picture();
+QImage SheetPhoto::picture(QSize atMost) const {
+  return storedBytes_ ? reports::decodePicture(*storedBytes_, atMost) : box_->picture();
 }
 
 }  // namespace quarvesto

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/program_folder.hpp"
+#include "reports/picture_file.hpp"
 
 namespace quarvesto {
 
@@ -34,7 +35,9 @@ class SheetPhoto {
   // the file when it cannot be written: the box keeps its picture.
   void store(std::size_t n);
 
-  const QImage& picture() const;
+  // What the box stands for, with every pixel of its file for a stored photo
+  // (the box shows it reduced), or decoded to fit `atMost` when that is valid.
+  QImage picture(QSize atMost = {}) const;
 
  private:
   PhotoBox* box_;
@@ -42,6 +45,8 @@ class SheetPhoto {
   ProgramFolder folder_;
   // The record whose stored photo the box stands for, unchanged.
   std::optional<std::size_t> storedAs_;
+  // The file of the stored photo the box shows, reduced to the box's size.
+  std::optional<reports::PictureBytes> storedBytes_;
 };
 
 }  // namespace quarvesto

@@ -107,7 +107,7 @@ void TfrmSlideshow_Dipendenti::setPosition(std::size_t n) {
 }
 
 void TfrmSlideshow_Dipendenti::subApriFoto() {
-  const QImage photo = photo_store::readPhoto(folder_, position_);
+  const QImage photo = photo_store::readPhoto(folder_, position_, imgFoto_->size());
   imgFoto_->setPicture(photo.isNull() ? imgBianco_->picture() : photo);
 }
 

@@ -2,6 +2,7 @@
 
 #include "reports/page_colours.hpp"
 #include "reports/page_objects.hpp"
+#include "reports/prepare.hpp"
 
 namespace quarvesto::reports {
 
@@ -46,6 +47,7 @@ constexpr CaptionedBox kBoxes[] = {
 };
 
 constexpr qreal kBarHeight = 4.8;
+constexpr QRectF kPhotoBox{1, 11, 188, 140};
 
 }  // namespace
 
@@ -54,7 +56,7 @@ ReportTemplate employeeSheetTemplate() {
   PageObjects page;
   page.box({1, 1, 188, 8}, blue, blue);
   page.field("txtDipendente", {2, 2.2, 186, 6}, arial(12, kRegular, Qt::AlignHCenter, Qt::white), "Nome");
-  page.picture("imgLogo", {1, 11, 188, 140});
+  page.picture("imgLogo", kPhotoBox);
   for (const CaptionedBox& box : kBoxes) {
     page.box({box.x, box.top, box.width, kBarHeight}, blue, blue);
     page.caption(box.caption, {box.x + 1, box.top + 1, box.width - 2, 3.6}, arial(8, kBold, Qt::AlignLeft, Qt::white));
@@ -62,6 +64,10 @@ ReportTemplate employeeSheetTemplate() {
     page.field(box.object, {box.x + 1, box.top + box.valueTop, box.width - 2, 4}, arial(8, kRegular, box.alignment));
   }
   return {.name = QStringLiteral("Scheda dipendente"), .objects = page.take()};
+}
+
+QSize employeeSheetPhotoSize() {
+  return printedPictureSize(kPhotoBox.size());
 }
 
 void fillEmployeeSheet(ReportTemplate& sheet, const FieldTexts& fields, const QImage& photo) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QSize>
 
 #include "reports/field_texts.hpp"
 #include "reports/report_template.hpp"
@@ -12,6 +13,10 @@ namespace quarvesto::reports {
 // for each field of the employee window; the objects are named like the
 // fields, one of them spelled `txtlingue`, as names are found regardless of case.
 ReportTemplate employeeSheetTemplate();
+
+// The most pixels of a photo the printed sheet keeps: a larger one need not
+// be decoded whole.
+QSize employeeSheetPhotoSize();
 
 // Sets the page to portrait, puts `photo` into the photo box and fills the
 // page with the employee window's fields by name (`txtDipendente`,

@@ -24,11 +24,14 @@ constexpr long long kMegabyte = 1024 * 1024;
 // 512 MB, keeps a forged header from taking the machine while every real photo
 // is read.
 int allocationLimitMegabytes() {
-  constexpr long long kLeast = 512;
-  const long long pages = ::sysconf(_SC_PHYS_PAGES);
-  const long long pageSize = ::sysconf(_SC_PAGE_SIZE);
-  const long long quarter = pages > 0 && pageSize > 0 ? pages / 4 * pageSize / kMegabyte : 0;
-  return static_cast<int>(std::clamp(quarter, kLeast, 1LL << 30));
+  static const int limit = [] {
+    constexpr long long kLeast = 512;
+    const long long pages = ::sysconf(_SC_PHYS_PAGES);
+    const long long pageSize = ::sysconf(_SC_PAGE_SIZE);
+    const long long quarter = pages > 0 && pageSize > 0 ? pages / 4 * pageSize / kMegabyte : 0;
+    return static_cast<int>(std::clamp(quarter, kLeast, 1LL << 30));
+  }();
+  return limit;
 }
 
 // The bytes of a regular file (links followed) of at most `limit` bytes. A
@@ -46,19 +49,41 @@ std::optional<QByteArray> regularFileBytes(const std::filesystem::path& file, lo
   return bytes;
 }
 
+// The size to decode at so that the picture, once upright, fits `atMost`:
+// its own when it fits already. The reader scales before it turns the picture
+// upright, so a photo stored on its side is fitted on its side.
+QSize decodedSize(const QImageReader& reader, QSize atMost) {
+  const QSize stored = reader.size();
+  if (!stored.isValid()) return {};
+  const bool onItsSide = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
+  const QSize upright = onItsSide ? stored.transposed() : stored;
+  if (upright.width() <= atMost.width() && upright.height() <= atMost.height()) return {};
+  const QSize fitted = upright.scaled(atMost, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+  return onItsSide ? fitted.transposed() : fitted;
+}
+
 }  // namespace
 
-QImage readPictureFile(const std::filesystem::path& file) {
-  static const int limit = allocationLimitMegabytes();
-  std::optional<QByteArray> bytes = regularFileBytes(file, limit * kMegabyte);
-  if (!bytes) return {};
-  QImageReader::setAllocationLimit(limit);
-  QBuffer buffer(&*bytes);
+std::optional<PictureBytes> readPictureBytes(const std::filesystem::path& file) {
+  std::optional<QByteArray> bytes = regularFileBytes(file, allocationLimitMegabytes() * kMegabyte);
+  if (!bytes) return std::nullopt;
+  return PictureBytes{std::move(*bytes), QByteArray::fromStdString(file.extension().string()).mid(1).toLower()};
+}
+
+QImage decodePicture(const PictureBytes& picture, QSize atMost) {
+  QImageReader::setAllocationLimit(allocationLimitMegabytes());
+  QByteArray bytes = picture.bytes;
+  QBuffer buffer(&bytes);
   buffer.open(QIODevice::ReadOnly);
-  // The suffix is the first guess at the format, as when Qt opens the file itself.
-  QImageReader reader(&buffer, QByteArray::fromStdString(file.extension().string()).mid(1).toLower());
+  QImageReader reader(&buffer, picture.suffix);
   reader.setAutoTransform(true);
+  if (atMost.isValid()) reader.setScaledSize(decodedSize(reader, atMost));
   return reader.read();
+}
+
+QImage readPictureFile(const std::filesystem::path& file, QSize atMost) {
+  const std::optional<PictureBytes> picture = readPictureBytes(file);
+  return picture ? decodePicture(*picture, atMost) : QImage();
 }
 
 }  // namespace quarvesto::reports

@@ -1,16 +1,34 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
+#include <QSize>
 #include <filesystem>
+#include <optional>
 
 namespace quarvesto::reports {
 
-// The picture in a JPEG, bitmap or other image file the program reads, turned
-// upright as its EXIF orientation says (phones store portraits on their side)
-// and read whatever its pixel size, as long as the machine can hold it. A null
-// image when the file cannot be read, and for anything that is not a regular
-// file once its links are followed (a pipe, a device): such a file is never
-// waited for.
-QImage readPictureFile(const std::filesystem::path& file);
+// The bytes of a picture file, and its suffix as the first guess at its format.
+struct PictureBytes {
+  QByteArray bytes;
+  QByteArray suffix;
+};
+
+// The bytes of a picture file the program reads: a regular file once its links
+// are followed, of no more bytes than a picture may hold. A pipe, a device or
+// a folder is never read nor waited for: nullopt, as for a file that cannot be
+// read.
+std::optional<PictureBytes> readPictureBytes(const std::filesystem::path& file);
+
+// The picture, turned upright as its EXIF orientation says (phones store
+// portraits on their side) and decoded whatever its pixel size, as long as the
+// machine can hold it; a null image when it is no picture. With `atMost`
+// valid, a picture larger than that is decoded at the size that fits it,
+// proportions kept, at a fraction of the time and memory a phone's photo takes
+// whole.
+QImage decodePicture(const PictureBytes& picture, QSize atMost = {});
+
+// readPictureBytes() then decodePicture().
+QImage readPictureFile(const std::filesystem::path& file, QSize atMost = {});
 
 }  // namespace quarvesto::reports

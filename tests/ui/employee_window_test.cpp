@@ -9,6 +9,8 @@
 #include "drawn_pdf.hpp"
 #include "employee_fixture.hpp"
 #include "employees/employee_fields.hpp"
+#include "employees/photo_box.hpp"
+#include "reports/employee_sheet.hpp"
 #include "support/phone_photo.hpp"
 #include "support/temp_folder.hpp"
 #include "ui/fields/field_colours.hpp"
@@ -286,7 +288,8 @@ TEST_F(EmployeeWindowTest, AStoredPhotoIsRewrittenOnlyWhenItChangedOrIsMissing) 
   ASSERT_TRUE(stored.save(ui::fromPath(photoFile(1)), "JPG", 20));
   const std::string bytes = readBytes(photoFile(1));
   press("cmdPrimo");
-  EXPECT_EQ(photo().size(), QSize(300, 400));
+  const QSize shown = fittedSize(QSize(300, 400), QSize(307, 394));
+  EXPECT_EQ(photo().size(), shown) << "decoded as large as the box shows it";
   fillRequired();
   press("cmdSalva");
   press("cmdSalva");
@@ -297,12 +300,12 @@ TEST_F(EmployeeWindowTest, AStoredPhotoIsRewrittenOnlyWhenItChangedOrIsMissing) 
   press("cmdAvanti");
   EXPECT_EQ(photo(), placeholder()) << "record 2 has no photo";
   press("cmdIndietro");
-  EXPECT_EQ(photo().size(), QSize(300, 400));
+  EXPECT_EQ(photo().size(), shown);
   EXPECT_EQ(readBytes(photoFile(1)), bytes);
-  // A photo file that went missing is written again from the box.
+  // A photo file that went missing is written again as it was read, every byte.
   std::filesystem::remove(photoFile(1));
   press("cmdSalva");
-  EXPECT_EQ(storedSize(photoFile(1)), QSize(300, 400));
+  EXPECT_EQ(readBytes(photoFile(1)), bytes);
   press("btnCancFoto");
   press("cmdSalva");
   EXPECT_EQ(storedSize(photoFile(1)), QSize(307, 394)) << "the deleted photo is replaced by the placeholder";
@@ -325,7 +328,23 @@ TEST_F(EmployeeWindowTest, PhonePhotosStandUprightAndStoredPhotosAreNeverLost) {
   press("cmdSalva");
   EXPECT_EQ(readBytes(photoFile(1)), unreadable) << "a photo that could not be shown stays as it was";
   press("cmdAvanti");
-  EXPECT_EQ(photo().size(), QSize(6000, 8000));
+  // Browsing decodes the photo as large as the box shows it; the zoom, the
+  // print and the stored file keep every pixel the print or the zoom can use.
+  EXPECT_EQ(photo().size(), fittedSize(QSize(6000, 8000), QSize(307, 394)));
+  QSize zoomed;
+  driveModal([this] { QTest::mouseClick(find(employees, "btnZoomFoto"), Qt::LeftButton); },
+             [&zoomed](QWidget* zoom) {
+               zoomed = find<PhotoBox>(zoom, "imgZoom")->picture().size();
+               QTest::mouseClick(find(zoom, "imgZoom"), Qt::LeftButton);
+             });
+  EXPECT_EQ(zoomed, QSize(6000, 8000));
+  driveModal([&] { QTest::mouseClick(find(employees, "cmdStampa"), Qt::LeftButton); },
+             [](QWidget* modal) { QTest::mouseClick(find(modal, "btnStampa"), Qt::LeftButton); });
+  ASSERT_EQ(services.printing.printed.size(), 1u);
+  QSize printedPhoto;
+  for (const reports::DrawItem& item : services.printing.printed.front().pages.at(0).items)
+    if (item.name == "imgLogo") printedPhoto = item.image.size();
+  EXPECT_NEAR(printedPhoto.height(), reports::employeeSheetPhotoSize().height(), 2) << "as sharp as the page prints";
   fillRequired();
   press("cmdSalva");
   EXPECT_EQ(readBytes(photoFile(2)), phone);

@@ -4,6 +4,7 @@
 
 #include <QImage>
 
+#include "support/phone_photo.hpp"
 #include "support/temp_folder.hpp"
 
 namespace quarvesto::testing {
@@ -17,6 +18,29 @@ TEST(PhotoStore, APictureThatCannotBeEncodedHasItsOwnError) {
   writeBytes(file, "earlier");
   EXPECT_THROW(photo_store::writeJpeg(file, QImage()), photo_store::JpegError);
   EXPECT_EQ(readBytes(file), "earlier");
+}
+
+// A photo on its side (EXIF orientation 6) is fitted upright: decoded on its
+// side at the size that, turned, fits; never enlarged.
+TEST(PhotoStore, APictureIsDecodedUprightAtMostAsLargeAsAsked) {
+  TempFolder temp;
+  const auto phone = temp / "telefono.jpg";
+  writePhonePhoto(phone);
+  const auto small = temp / "piccola.png";
+  ASSERT_TRUE(QImage(QSize(200, 100), QImage::Format_RGB32).save(QString::fromStdString(small.string())));
+  const struct {
+    std::filesystem::path file;
+    QSize atMost;
+    QSize decoded;
+  } kCases[] = {
+      {phone, {}, {6000, 8000}},
+      {phone, {307, 394}, {295, 394}},
+      {phone, {2000, 2000}, {1500, 2000}},
+      {small, {307, 394}, {200, 100}},
+      {small, {100, 100}, {100, 50}},
+  };
+  for (const auto& c : kCases)
+    EXPECT_EQ(photo_store::readPicture(c.file, c.atMost).size(), c.decoded) << c.file << ' ' << c.atMost.width();
 }
 
 }  // namespace
