@@ -248,6 +248,7 @@ int add(const ArchiveSource<Kind>& source, Arguments& args, std::ostream& out) {
   }
   for (std::size_t i = 0; i < added; ++i) out << first + i << '\n';
   out.flush();
+  AddInterruptions::dropHeld();
   return kOk;
 }
 
