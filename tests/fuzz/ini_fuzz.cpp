@@ -88,21 +88,17 @@ std::vector<std::string_view> linesOf(std::string_view content) {
   return lines;
 }
 
-// Every line of the old file but the one of the key set is in the new file, in
-// its order.
+// The new file is the old one with at most one line changed and lines added
+// in one place: past the lines the two share at the start and at the end, at
+// most one line of the old file is left.
 bool keepsOtherLines(std::string_view before, std::string_view after) {
   const std::vector<std::string_view> old = linesOf(before), updated = linesOf(after);
-  std::size_t missing = 0, at = 0;
-  for (const std::string_view line : old) {
-    std::size_t found = at;
-    while (found < updated.size() && updated[found] != line) ++found;
-    if (found == updated.size()) {
-      ++missing;
-    } else {
-      at = found + 1;
-    }
-  }
-  return missing <= 1;
+  std::size_t start = 0, end = 0;
+  while (start < old.size() && start < updated.size() && old[start] == updated[start]) ++start;
+  while (end < old.size() - start && end < updated.size() - start &&
+         old[old.size() - 1 - end] == updated[updated.size() - 1 - end])
+    ++end;
+  return old.size() - start - end <= 1;
 }
 
 bool sameKey(const Key& a, const Key& b) {
