@@ -21,6 +21,7 @@
 #include "core/text.hpp"
 #include "core/xlsx_export.hpp"
 #include "core/year.hpp"
+#include "export_interruptions.hpp"
 #include "help.hpp"
 #include "input_file.hpp"
 #include "numbering_command.hpp"
@@ -263,10 +264,14 @@ int exportNotes(const ProgramFolder& folder, const ArchiveSource<NotesKind>& sou
       workbook ? std::filesystem::path(folder.exportFile()).replace_extension(".xlsx") : folder.exportFile();
   const std::filesystem::path path = target ? outputPath(folder, *target) : byDefault;
   try {
-    if (workbook)
-      writeWorkbook(path, archive);
-    else
+    if (workbook) {
+      const ExportInterruptions interruptions;
+      writeWorkbook(path, archive, [&] { interruptions.checkpoint(); });
+    } else {
       writeSpreadsheet(path, archive);
+    }
+  } catch (const ExportInterruptions::Interrupted& interrupted) {
+    throw CliError(static_cast<ExitCode>(128 + interrupted.signal), "esportazione interrotta: nessun file scritto");
   } catch (const IoError& e) {
     if (e.path() != path) throw;  // the archive could not be read: its own error names it
     throw CliError(kAccess, "impossibile scrivere il file di esportazione " + path.string() + ": " + e.reason());
