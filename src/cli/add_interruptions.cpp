@@ -72,4 +72,11 @@ void AddInterruptions::holdOff() {
   ::sigprocmask(SIG_BLOCK, &set, nullptr);
 }
 
+void AddInterruptions::dropHeld() {
+  const sigset_t set = interruptions();
+  const timespec now{};
+  while (::sigtimedwait(&set, nullptr, &now) > 0) {
+  }
+}
+
 }  // namespace quarvesto::cli

@@ -17,6 +17,7 @@
 #include "help.hpp"
 #include "other_commands.hpp"
 #include "record_commands.hpp"
+#include "standard_output.hpp"
 
 namespace {
 
@@ -77,15 +78,10 @@ int accessFailure(const std::string& message) {
   return kAccess;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  std::ios::sync_with_stdio(false);
-  Arguments args(std::vector<std::string>(argv + 1, argv + argc));
+// Runs the command: its exit code, its failure said on standard error.
+int runReporting(Arguments& args) {
   try {
-    const int code = run(args);
-    std::cout.flush();
-    return code;
+    return run(args);
   } catch (const CliError& e) {
     std::cout.flush();
     std::cerr << "quarvesto-cli: " << e.what() << '\n' << e.usage();
@@ -97,4 +93,16 @@ int main(int argc, char** argv) {
   } catch (const std::filesystem::filesystem_error& e) {
     return accessFailure("impossibile leggere " + e.path1().string() + ": " + systemErrorText(e.code().value()));
   }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::ios::sync_with_stdio(false);
+  StandardOutput output;
+  Arguments args(std::vector<std::string>(argv + 1, argv + argc));
+  const int code = runReporting(args);
+  if (const auto problem = output.finish())
+    return accessFailure("impossibile scrivere lo standard output: " + *problem);
+  return code;
 }

@@ -21,6 +21,7 @@
 #include "core/text.hpp"
 #include "core/xlsx_export.hpp"
 #include "core/year.hpp"
+#include "export_interruptions.hpp"
 #include "help.hpp"
 #include "input_file.hpp"
 #include "numbering_command.hpp"
@@ -95,10 +96,10 @@ void printList(std::ostream& out, bool json, const Archive<Record>& archive, con
 }
 
 // --pdf FILE: the list goes into the list report instead of standard output.
-std::optional<std::filesystem::path> takeListPdf(Arguments& args, bool json) {
+std::optional<std::filesystem::path> takeListPdf(const ProgramFolder& folder, Arguments& args, bool json) {
   const auto file = args.takeOption("--pdf");
   if (file && json) throw usageError("--pdf e --json non vanno insieme");
-  return file ? std::optional<std::filesystem::path>(outputPath(*file)) : std::nullopt;
+  return file ? std::optional<std::filesystem::path>(outputPath(folder, *file)) : std::nullopt;
 }
 
 // The lines `print` writes go to `out`, or with --pdf into the list report.
@@ -143,10 +144,10 @@ int show(const ArchiveSource<Kind>& source, Arguments& args, std::ostream& out) 
 }
 
 template <class Kind>
-int list(const ArchiveSource<Kind>& source, Arguments& args, std::ostream& out) {
+int list(const ProgramFolder& folder, const ArchiveSource<Kind>& source, Arguments& args, std::ostream& out) {
   const bool json = args.takeFlag("--json");
   const bool openOnly = Kind::kHasOpenNotes && args.takeFlag("--open");
-  const auto pdf = takeListPdf(args, json);
+  const auto pdf = takeListPdf(folder, args, json);
   const auto archive = source(args);
   args.expectNoMore();
   const auto print = [&](std::ostream& to) {
@@ -160,13 +161,13 @@ int list(const ArchiveSource<Kind>& source, Arguments& args, std::ostream& out) 
 }
 
 template <class Kind>
-int search(const ArchiveSource<Kind>& source, Arguments& args, std::ostream& out) {
+int search(const ProgramFolder& folder, const ArchiveSource<Kind>& source, Arguments& args, std::ostream& out) {
   Criteria criteria;
   for (const auto name : Kind::kCriteria) {
     if (auto text = args.takeOption("--" + std::string(name))) criteria.emplace_back(std::string(name), *text);
   }
   const bool json = args.takeFlag("--json");
-  const auto pdf = takeListPdf(args, json);
+  const auto pdf = takeListPdf(folder, args, json);
   const auto archive = source(args);
   args.expectNoMore();
   const RecordMatcher<typename Kind::Record> matcher(criteria);
@@ -188,7 +189,7 @@ int pdf(const ProgramFolder& folder, const ArchiveSource<Kind>& source, Argument
   }
   if (position > countRecords(archive))
     throw usageError("la scheda " + std::to_string(position) + " non è in archivio");
-  return writeRecordPdf(folder, archive, position, outputPath(*out));
+  return writeRecordPdf(folder, archive, position, outputPath(folder, *out));
 }
 
 // Amounts are stored as the note window leaves them ("12,50"): anything else
@@ -248,6 +249,7 @@ int add(const ArchiveSource<Kind>& source, Arguments& args, std::ostream& out) {
   }
   for (std::size_t i = 0; i < added; ++i) out << first + i << '\n';
   out.flush();
+  AddInterruptions::dropHeld();
   return kOk;
 }
 
@@ -260,12 +262,16 @@ int exportNotes(const ProgramFolder& folder, const ArchiveSource<NotesKind>& sou
   args.expectNoMore();
   const std::filesystem::path byDefault =
       workbook ? std::filesystem::path(folder.exportFile()).replace_extension(".xlsx") : folder.exportFile();
-  const std::filesystem::path path = target ? outputPath(*target) : byDefault;
+  const std::filesystem::path path = target ? outputPath(folder, *target) : byDefault;
   try {
-    if (workbook)
-      writeWorkbook(path, archive);
-    else
+    if (workbook) {
+      const ExportInterruptions interruptions;
+      writeWorkbook(path, archive, [&] { interruptions.checkpoint(); });
+    } else {
       writeSpreadsheet(path, archive);
+    }
+  } catch (const ExportInterruptions::Interrupted& interrupted) {
+    throw CliError(static_cast<ExitCode>(128 + interrupted.signal), "esportazione interrotta: nessun file scritto");
   } catch (const IoError& e) {
     if (e.path() != path) throw;  // the archive could not be read: its own error names it
     throw CliError(kAccess, "impossibile scrivere il file di esportazione " + path.string() + ": " + e.reason());
@@ -302,11 +308,19 @@ int runFamily(const ArchiveSource<Kind>& source, std::vector<std::pair<std::stri
 
 template <class Kind>
 std::vector<std::pair<std::string_view, Command<Kind>>> commonCommands(const ProgramFolder& folder) {
-  const auto pdfCommand = [&folder](const ArchiveSource<Kind>& s, Arguments& a, std::ostream& o) {
-    return pdf<Kind>(folder, s, a, o);
+  // The commands that write files check them against the folder's own.
+  using WithFolder = int (*)(const ProgramFolder&, const ArchiveSource<Kind>&, Arguments&, std::ostream&);
+  const auto withFolder = [&folder](WithFolder command) -> Command<Kind> {
+    return [&folder, command](const ArchiveSource<Kind>& s, Arguments& a, std::ostream& o) {
+      return command(folder, s, a, o);
+    };
   };
-  return {{"count", count<Kind>},   {"show", show<Kind>}, {"list", list<Kind>},
-          {"search", search<Kind>}, {"add", add<Kind>},   {"pdf", pdfCommand}};
+  return {{"count", count<Kind>},
+          {"show", show<Kind>},
+          {"list", withFolder(list<Kind>)},
+          {"search", withFolder(search<Kind>)},
+          {"add", add<Kind>},
+          {"pdf", withFolder(pdf<Kind>)}};
 }
 
 }  // namespace

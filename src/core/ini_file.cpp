@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "file_write.hpp"
+#include "ini_lines.hpp"
 #include "io_error.hpp"
 #include "unique_fd.hpp"
 
@@ -23,14 +24,20 @@ namespace {
 constexpr std::size_t kLargestFile = 1 << 20;
 
 // What a text of INI lines cannot hold: read as lines, such a file would lose
-// keys, and a save would write the loss back.
+// keys, and a save would write the loss back. A file that does not begin with
+// a section is some other text, which a save would spoil.
 void checkFaithful(const std::string& content, const std::filesystem::path& path) {
+  if (content.size() > kLargestFile)
+    throw IoError("il file di impostazioni è troppo grande (più di " + std::to_string(kLargestFile / 1024) + " KiB)",
+                  path);
   if (content.find('\0') != std::string::npos)
     throw IoError("il file non è un file di impostazioni leggibile (contiene byte nulli)", path);
   constexpr std::string_view kUtf16Marks[] = {"\xFF\xFE", "\xFE\xFF"};
   for (const std::string_view mark : kUtf16Marks)
     if (content.starts_with(mark))
       throw IoError("il file non è un file di impostazioni leggibile (scritto in UTF-16)", path);
+  if (!ini::opensWithSection(content))
+    throw IoError("il file non è un file di impostazioni (prima della prima sezione c'è altro testo)", path);
 }
 
 // The whole file, checked: a file that cannot be read faithfully raises IoError.
@@ -41,10 +48,7 @@ std::string readAll(const UniqueFd& file, const std::filesystem::path& path) {
     const ReadResult read = file.readFully(buffer);
     if (read.error != 0) throw IoError("impossibile leggere il file", path, read.error);
     content.append(buffer.data(), read.bytes);
-    if (content.size() > kLargestFile)
-      throw IoError("il file di impostazioni è troppo grande (più di " + std::to_string(kLargestFile / 1024) + " KiB)",
-                    path);
-    if (read.bytes < buffer.size()) break;
+    if (read.bytes < buffer.size() || content.size() > kLargestFile) break;
   }
   checkFaithful(content, path);
   return content;
@@ -119,11 +123,25 @@ void loadInto(CSimpleIniA& ini, const std::string& content) {
   ini.LoadData(readable.data(), readable.size());
 }
 
+// A value is one line of text: it ends at a NUL, and line breaks become blanks.
 std::string singleLine(std::string_view value) {
-  std::string out(value);
+  std::string out(value.substr(0, value.find('\0')));
   for (char& c : out)
     if (c == '\r' || c == '\n') c = ' ';
   return out;
+}
+
+std::string readValue(const std::string& content, std::string_view section, std::string_view key) {
+  CSimpleIniA ini;
+  loadInto(ini, content);
+  const char* value = ini.GetValue(std::string(section).c_str(), std::string(key).c_str(), "");
+  return value ? std::string(value) : std::string();
+}
+
+std::string withoutEndBlanks(std::string value) {
+  value.erase(0, value.find_first_not_of(" \t"));
+  value.erase(value.find_last_not_of(" \t") + 1);
+  return value;
 }
 
 }  // namespace
@@ -133,21 +151,18 @@ IniFile::IniFile(std::filesystem::path path) : path_(std::move(path)) {}
 std::string IniFile::read(std::string_view section, std::string_view key) const {
   const std::optional<std::string> content = readWholeFile(path_);
   if (!content) return {};
-  CSimpleIniA ini;
-  loadInto(ini, *content);
-  const char* value = ini.GetValue(std::string(section).c_str(), std::string(key).c_str(), "");
-  return value ? std::string(value) : std::string();
+  return readValue(*content, section, key);
 }
 
 void IniFile::write(std::string_view section, std::string_view key, std::string_view value) const {
   // Held until the new content is in place: closing it releases the lock.
   const UniqueFd locked = openLockedForUpdate(path_);
-  CSimpleIniA ini;
-  loadInto(ini, readAll(locked, path_));
-  if (ini.SetValue(std::string(section).c_str(), std::string(key).c_str(), singleLine(value).c_str()) < 0)
+  const std::string line = singleLine(value);
+  const std::string updated = ini::withValue(readAll(locked, path_), section, key, line);
+  // The file is replaced only by one its reader takes, with the key as set.
+  checkFaithful(updated, path_);
+  if (readValue(updated, section, key) != withoutEndBlanks(line))
     throw IoError("impossibile impostare la chiave", path_);
-  std::string updated;
-  if (ini.Save(updated) < 0) throw IoError("impossibile scrivere il file", path_);
   replaceFileContent(path_, updated);
 }
 

@@ -13,7 +13,7 @@ namespace {
 
 // The head up to the row of column titles: an HTML page that spreadsheet
 // programs open as one worksheet named "Riepilogo Note Spese".
-constexpr std::array<std::string_view, 28> kHead = {
+constexpr std::array<std::string_view, 29> kHead = {
     "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" xmlns:x=\"urn:schemas-microsoft-com:office:excel\" "
     "xmlns=\"http://www.w3.org/TR/REC-html40\">",
     "<head>",
@@ -39,6 +39,9 @@ constexpr std::array<std::string_view, 28> kHead = {
     "</x:ExcelWorksheets>",
     "</x:ExcelWorkbook>",
     "</xml><![endif]-->",
+    // Data cells are text to the spreadsheet program: a field reading "=SUM(A1)",
+    // "007" or "+39333..." is shown as stored, never taken for a formula or a number.
+    "<style>.testo{mso-number-format:\"\\@\";}</style>",
     "</head>",
     "<body>",
     "<table x:str>",
@@ -83,7 +86,7 @@ class PageWriter {
   void row(const ExportRow& row) {
     pending_ += "<tr>";
     for (const std::string& cell : row) {
-      pending_ += "<td style=\"text-align: left;\">";
+      pending_ += "<td class=testo style=\"text-align: left;\">";
       appendCellText(pending_, cell);
       pending_ += "</td>";
     }

@@ -24,8 +24,8 @@ std::vector<ExportRow> exportRows(const NoteArchive& archive);
 // archive of any size is exported in little memory.
 void forEachExportRow(const NoteArchive& archive, const std::function<void(const ExportRow&)>& visit);
 // The whole Note_Spese.xls content, in Windows-1252, without line breaks. Cell
-// texts are trimmed; '<', '>' and '&' are written as entities so that the
-// spreadsheet shows exactly the cell's text.
+// texts are trimmed; '<', '>' and '&' are written as entities and every data
+// cell is marked as text, so that the spreadsheet shows exactly the cell's text.
 std::string spreadsheetBytes(const std::vector<ExportRow>& rows);
 // Replaces the file with that content; a failure raises IoError.
 void writeSpreadsheet(const std::filesystem::path& path, const std::vector<ExportRow>& rows);

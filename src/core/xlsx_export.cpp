@@ -167,15 +167,20 @@ void checkRowCount(std::size_t rows, const std::filesystem::path& path) {
 
 using RowSink = std::function<void(const ExportRow&)>;
 
-void writeRows(const std::filesystem::path& path, const std::function<void(const RowSink&)>& rows) {
+void writeRows(const std::filesystem::path& path, const std::function<void(const RowSink&)>& rows,
+               const std::function<void()>& checkpoint) {
   // The target is checked first: a file that may not be replaced costs no work.
   FileReplacement target(path);
   const BuiltFile built(path);
   const ScratchFolder scratch("quarvesto-xlsx-", path);
   Workbook workbook(built.name(), scratch.path(), path);
-  rows([&](const ExportRow& row) { workbook.row(row); });
+  rows([&](const ExportRow& row) {
+    checkpoint();
+    workbook.row(row);
+  });
   workbook.close();
   copyInto(target, built, path);
+  checkpoint();
   target.commit();
 }
 
@@ -183,14 +188,19 @@ void writeRows(const std::filesystem::path& path, const std::function<void(const
 
 void writeWorkbook(const std::filesystem::path& path, const std::vector<ExportRow>& rows) {
   checkRowCount(rows.size(), path);
-  writeRows(path, [&](const RowSink& sink) {
-    for (const ExportRow& row : rows) sink(row);
-  });
+  writeRows(
+      path,
+      [&](const RowSink& sink) {
+        for (const ExportRow& row : rows) sink(row);
+      },
+      [] {});
 }
 
-void writeWorkbook(const std::filesystem::path& path, const NoteArchive& archive) {
+void writeWorkbook(const std::filesystem::path& path, const NoteArchive& archive,
+                   const std::function<void()>& checkpoint) {
   checkRowCount(isMissing(archive.path()) ? 0 : archive.count(), path);
-  writeRows(path, [&](const RowSink& sink) { forEachExportRow(archive, sink); });
+  writeRows(
+      path, [&](const RowSink& sink) { forEachExportRow(archive, sink); }, checkpoint);
 }
 
 }  // namespace quarvesto

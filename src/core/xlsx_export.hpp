@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -24,7 +25,10 @@ inline constexpr std::string_view kWorksheetRowsText =
 // whole or not at all; every failure raises IoError naming `path`, but for a
 // libxlsxwriter that cannot be loaded: LibraryError (library_error.hpp).
 void writeWorkbook(const std::filesystem::path& path, const std::vector<ExportRow>& rows);
-// The rows of exportRows(archive), read a block at a time.
-void writeWorkbook(const std::filesystem::path& path, const NoteArchive& archive);
+// The rows of exportRows(archive), read a block at a time. `checkpoint` is
+// called between rows and before the file is replaced: what it throws ends the
+// export with nothing written and the run's scratch folder removed.
+void writeWorkbook(
+    const std::filesystem::path& path, const NoteArchive& archive, const std::function<void()>& checkpoint = [] {});
 
 }  // namespace quarvesto

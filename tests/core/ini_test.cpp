@@ -77,6 +77,10 @@ TEST(IniFile, AFileThatCannotBeReadFaithfullyIsNeitherReadNorRewritten) {
       utf16BigEndian,
       "[Note Spese]\nUfficio Emittente=Ro\0ma\n[Numerazione Note Spese]\nInizio=100\n"s,
       lines + std::string(2 << 20, ';'),
+      // Not an INI file: a line other than a comment before the first section.
+      "root:x:0:0:root:/root:/bin/bash\ndaemon:x:1:1:daemon:/usr/sbin:/usr/sbin/nologin\n"s,
+      "Inizio=100\n[Numerazione Note Spese]\nInizio=100\n"s,
+      "\xEF\xBB\xBF; commento\r\n\r\nriga senza uguale\r\n[Note Spese]\r\n"s,
   };
   for (const std::string& content : unreadable) {
     TempFolder folder;
@@ -122,8 +126,74 @@ TEST(IniFile, LinesAreJudgedAsTheParserReadsThem) {
     EXPECT_EQ(ini.read(c.section, c.key), c.value) << c.content;
     ini.write("Altro", "Chiave", "1");
     EXPECT_EQ(ini.read(c.section, c.key), c.value) << c.content;
-    EXPECT_EQ(readBytes(ini.path()).find('\r'), std::string::npos) << readBytes(ini.path());
+    EXPECT_TRUE(readBytes(ini.path()).starts_with(c.content)) << readBytes(ini.path());
   }
+}
+
+// A save changes the one line of its key, or adds it (with its section when
+// missing, in the file's own line ends); every other byte stays as it was.
+TEST(IniFile, ASaveKeepsEveryOtherLineByteForByte) {
+  struct Case {
+    std::string before;
+    std::string section, key, value;
+    std::string after;
+  };
+  const Case cases[] = {
+      {"; impostazioni dell'ufficio\r\n[Note Spese]\r\nriga senza uguale\r\nUfficio Emittente = Roma  \r\n\r\n"
+       "[Sconosciuta]\r\nChiave=1\r\n",
+       "Note Spese", "Ufficio Emittente", "Bari",
+       "; impostazioni dell'ufficio\r\n[Note Spese]\r\nriga senza uguale\r\nUfficio Emittente = Bari\r\n\r\n"
+       "[Sconosciuta]\r\nChiave=1\r\n"},
+      {"[Numerazione Note Spese]\r\n# nota\r\nAltro=1\r\n\r\n[Contatti]\r\n", "Numerazione Note Spese", "Inizio", "5",
+       "[Numerazione Note Spese]\r\n# nota\r\nAltro=1\r\nInizio=5\r\n\r\n[Contatti]\r\n"},
+      {"[Altro]\nx=1", "Note Spese", "Ufficio Emittente", "Bari",
+       "[Altro]\nx=1\n\n\n[Note Spese]\nUfficio Emittente=Bari\n"},
+      {"[note spese]\rufficio emittente=Roma\r[Accesso]\rValore=00\r", "Note Spese", "Ufficio Emittente", "Bari",
+       "[note spese]\rufficio emittente=Bari\r[Accesso]\rValore=00\r"},
+      {"[Accesso]\nValore=1\n[Altro]\n[Accesso]\nValore=2\n", "Accesso", "Valore", "3",
+       "[Accesso]\nValore=1\n[Altro]\n[Accesso]\nValore=3\n"},
+  };
+  for (const auto& c : cases) {
+    TempFolder folder;
+    IniFile ini(folder / "Quarvesto.ini");
+    writeBytes(ini.path(), c.before);
+    ini.write(c.section, c.key, c.value);
+    EXPECT_EQ(readBytes(ini.path()), c.after);
+    EXPECT_EQ(ini.read(c.section, c.key), c.value) << c.after;
+  }
+}
+
+// The settings reached through a link are the linked file's, kept line for
+// line; a linked file that is not an INI file is neither read nor rewritten.
+TEST(IniFile, ALinkedFileIsKeptOrRefusedAsItself) {
+  TempFolder folder;
+  const std::string settings = "[Note Spese]\r\n; condiviso\r\nUfficio Emittente=Roma\r\n";
+  const std::string passwd = "root:x:0:0:root:/root:/bin/bash\nbin:x:2:2:bin:/bin:/usr/sbin/nologin\n";
+  writeBytes(folder / "condiviso.ini", settings);
+  writeBytes(folder / "passwd", passwd);
+  IniFile ini(folder / "Quarvesto.ini");
+  std::filesystem::create_symlink("condiviso.ini", ini.path());
+  ini.write("Note Spese", "Ufficio Emittente", "Bari");
+  EXPECT_EQ(readBytes(folder / "condiviso.ini"), "[Note Spese]\r\n; condiviso\r\nUfficio Emittente=Bari\r\n");
+  EXPECT_TRUE(std::filesystem::is_symlink(ini.path()));
+  std::filesystem::remove(ini.path());
+  std::filesystem::create_symlink("passwd", ini.path());
+  EXPECT_THROW(ini.read("Note Spese", "Ufficio Emittente"), IoError);
+  EXPECT_THROW(ini.write("Note Spese", "Ufficio Emittente", "Bari"), IoError);
+  EXPECT_EQ(readBytes(folder / "passwd"), passwd);
+}
+
+// A save never leaves a file its own reader refuses: one that would grow past
+// what is read is refused and the file stays as it was.
+TEST(IniFile, ASaveThatWouldMakeTheFileUnreadableIsRefused) {
+  TempFolder folder;
+  IniFile ini(folder / "Quarvesto.ini");
+  const std::string before = "[Note Spese]\n;" + std::string((1 << 20) - 40, 'x') + "\n";
+  writeBytes(ini.path(), before);
+  EXPECT_THROW(ini.write("Note Spese", "Ufficio Emittente", std::string(100, 'a')), IoError);
+  EXPECT_EQ(readBytes(ini.path()), before);
+  ini.write("Note Spese", "Ufficio Emittente", "Bari");
+  EXPECT_EQ(ini.read("Note Spese", "Ufficio Emittente"), "Bari");
 }
 
 TEST(IniFile, AFolderInPlaceOfTheFileCannotBeRead) {

@@ -100,7 +100,7 @@ TEST(SpreadsheetExport, EmptyRowsGiveEmptyCells) {
   std::string rows;
   for (int r = 0; r < 10; ++r) {
     rows += "<tr>";
-    for (int c = 0; c < 16; ++c) rows += "<td style=\"text-align: left;\"></td>";
+    for (int c = 0; c < 16; ++c) rows += "<td class=testo style=\"text-align: left;\"></td>";
     rows += "</tr>";
   }
   EXPECT_EQ(emptyCells, none.substr(0, none.size() - 22) + rows + "</table></body></html>");

@@ -2,6 +2,8 @@
 # Adds of many notes interrupted. SIGINT, SIGTERM and SIGHUP while the notes
 # are being appended: the add puts the archive back byte for byte, says on one
 # line that nothing was added, prints no number and ends with 128 + the signal.
+# SIGINT and SIGTERM once the numbers are being printed (the add is committed):
+# the report is printed whole and the add ends with 0.
 # SIGKILL at random moments of an add: what the killed add appended stays until
 # the next add or verify, which put the archive back to its length before it;
 # an add whose numbers were printed keeps all its notes; no rollback journal is
@@ -62,6 +64,32 @@ for signal in INT TERM HUP; do
   cmp -s "$archive" "$work/before" ||
     fail "SIG$signal: archive of $(stat -c %s "$archive") bytes, not the $(stat -c %s "$work/before") before the add"
   [ ! -e "$journal" ] || fail "SIG$signal: the journal was left behind"
+done
+
+# The report goes into a pipe read one line at a time: the first line says the
+# add is committed, and the rest, larger than a pipe holds, is still to print
+# when the signal comes.
+for signal in INT TERM; do
+  before=$(count)
+  rm -f "$work/report"
+  mkfifo "$work/report"
+  env --default-signal=INT "$cli" --folder "$folder" notes add "$NOTE_YEAR" "$work/signalled.json" \
+    >"$work/report" 2>"$work/err" &
+  pid=$!
+  exec 3<"$work/report"
+  first=""
+  read -r -t "$COMMAND_SECONDS" first <&3 || true
+  kill -"$signal" "$pid" 2>/dev/null || true
+  rest=$(timeout "$COMMAND_SECONDS" cat <&3 | wc -l)
+  exec 3<&-
+  status=0
+  wait "$pid" || status=$?
+  [ "$status" -eq 0 ] || fail "SIG$signal during the report: exit $status"
+  [ "$first" = $((before + 1)) ] || fail "SIG$signal during the report: first number '$first', not $((before + 1))"
+  [ $((rest + 1)) -eq "$SIGNALLED_NOTES" ] ||
+    fail "SIG$signal during the report: $((rest + 1)) numbers printed for $SIGNALLED_NOTES notes"
+  [ ! -s "$work/err" ] || fail "SIG$signal during the report: stderr: $(head -3 "$work/err" | tr '\n' ';')"
+  [ "$(count)" -eq $((before + SIGNALLED_NOTES)) ] || fail "SIG$signal during the report: $(count) notes stored"
 done
 
 # How long an add lives here, so that the kills fall anywhere in its life.

@@ -4,6 +4,8 @@
 # no name there, and the library's scratch files are removed as soon as they
 # are made, inside that folder. The next export removes a scratch folder whose
 # run is gone, keeps one whose run is alive, and leaves nothing of its own.
+# SIGINT and SIGTERM at that moment leave nothing at all: the export removes
+# its scratch folder, writes no workbook and ends with 128 + the signal.
 # shellcheck source=tests/faults/common.sh
 source "$(dirname "$0")/common.sh"
 
@@ -36,6 +38,28 @@ fi
 wait "$pid" 2>/dev/null || true
 left=$(ls -A "$scratch" | grep -v "^quarvesto-xlsx-$pid-" || true)
 [ -z "$left" ] || fail "the killed export left in TMPDIR: $left"
+rm -rf "$scratch"/quarvesto-xlsx-*
+
+for signal in INT TERM; do
+  env --default-signal=INT "$cli" --folder "$folder" notes export "$NOTE_YEAR" --xlsx --out "$out/$signal.xlsx" \
+    2>"$work/err" &
+  pid=$!
+  for ((wait = 0; wait < START_WAIT; wait++)); do
+    if holds_scratch || ! kill -0 "$pid" 2>/dev/null; then break; fi
+    sleep 0.01
+  done
+  holds_scratch || fail "SIG$signal: the export never held a file of TMPDIR open"
+  kill -"$signal" "$pid"
+  status=0
+  wait "$pid" 2>/dev/null || status=$?
+  expected=$((128 + $(kill -l "$signal")))
+  [ "$status" -eq "$expected" ] || fail "SIG$signal: exit $status, not $expected"
+  [ "$(cat "$work/err")" = "quarvesto-cli: esportazione interrotta: nessun file scritto" ] ||
+    fail "SIG$signal: stderr: $(head -3 "$work/err" | tr '\n' ';')"
+  left=$(ls -A "$scratch")
+  [ -z "$left" ] || fail "SIG$signal: the interrupted export left in TMPDIR: $left"
+  [ ! -e "$out/$signal.xlsx" ] || fail "SIG$signal: the interrupted export wrote its workbook"
+done
 
 # A scratch folder a run killed between making a file and removing it left, and
 # one of a run still going.

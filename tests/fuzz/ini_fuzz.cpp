@@ -1,8 +1,9 @@
 // The INI reader and writer over any file content. The input's first line is
 // a value to set (a 0x01 byte in it stands for a line feed), the second picks
 // the key; the rest is the file as found. Setting one key must give that value
-// back and leave every other key as it read. A file the reader refuses (NUL
-// bytes, UTF-16, too large) must be refused by the writer too, and stay as it was.
+// back, leave every other key as it read and every other line as it was. A file
+// the reader refuses (NUL bytes, UTF-16, too large, not beginning with a section)
+// must be refused by the writer too, and stay as it was.
 #include <algorithm>
 #include <array>
 #include <fstream>
@@ -76,6 +77,30 @@ void requireRefused(const IniFile& ini, const Key& written, const std::string& v
   fuzz::require(contentOf(ini.path()) == content, "a file that cannot be read stays as it was");
 }
 
+// The file's lines without their line ends (LF, CR LF).
+std::vector<std::string_view> linesOf(std::string_view content) {
+  std::vector<std::string_view> lines;
+  while (!content.empty()) {
+    std::string_view line = takeLine(content);
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+// The new file is the old one with at most one line changed and lines added
+// in one place: past the lines the two share at the start and at the end, at
+// most one line of the old file is left.
+bool keepsOtherLines(std::string_view before, std::string_view after) {
+  const std::vector<std::string_view> old = linesOf(before), updated = linesOf(after);
+  std::size_t start = 0, end = 0;
+  while (start < old.size() && start < updated.size() && old[start] == updated[start]) ++start;
+  while (end < old.size() - start && end < updated.size() - start &&
+         old[old.size() - 1 - end] == updated[updated.size() - 1 - end])
+    ++end;
+  return old.size() - start - end <= 1;
+}
+
 bool sameKey(const Key& a, const Key& b) {
   return text::lower(a.section) == text::lower(b.section) && text::lower(a.name) == text::lower(b.name);
 }
@@ -109,6 +134,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   stored.erase(0, stored.find_first_not_of(" \t"));
   stored.erase(stored.find_last_not_of(" \t") + 1);
   fuzz::require(ini.read(written.section, written.name) == stored, "a key reads back as it was set");
+  fuzz::require(keepsOtherLines(input, contentOf(ini.path())), "setting a key keeps every other line");
   for (std::size_t i = 0; i < keys.size(); ++i)
     if (!sameKey(keys[i], written))
       fuzz::require(ini.read(keys[i].section, keys[i].name) == before[i], "setting a key keeps the others");

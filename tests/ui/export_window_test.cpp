@@ -243,7 +243,7 @@ TEST_F(ExportWindowTest, EmptyOrMissingArchiveShowsAndExportsTenEmptyRows) {
     click("cmdEsporta");
     const std::string page = readBytes(exportFile());
     std::string emptyRow = "<tr>";
-    for (int c = 0; c < 16; ++c) emptyRow += "<td style=\"text-align: left;\"></td>";
+    for (int c = 0; c < 16; ++c) emptyRow += "<td class=testo style=\"text-align: left;\"></td>";
     emptyRow += "</tr>";
     std::string tenEmptyRows;
     for (int row = 0; row < 10; ++row) tenEmptyRows += emptyRow;
@@ -261,7 +261,7 @@ TEST_F(ExportWindowTest, TypedCellReachesTheFileButNotTheArchive) {
   services.messages.answers = {true, false};
   click("cmdEsporta");
   const std::string page = readBytes(exportFile());
-  EXPECT_NE(page.find("<td style=\"text-align: left;\">Verdi Anna \xE8</td>"), std::string::npos) << page;
+  EXPECT_NE(page.find("<td class=testo style=\"text-align: left;\">Verdi Anna \xE8</td>"), std::string::npos) << page;
   EXPECT_EQ(page.find("Bianchi"), std::string::npos);
   EXPECT_EQ(cell(1, "colDipendente"), "Verdi Anna è");
   EXPECT_EQ(readBytes(archivePath()), stored);
