@@ -78,11 +78,10 @@ std::size_t countRecords(const Archive<Record>& archive) {
 // array of the records, in the order of the list. Reading commands never
 // create an archive: a missing one has no records.
 template <class Record, RecordFilter<Record> Filter>
-void printList(std::ostream& out, bool json, const Archive<Record>& archive, const Filter& filter) {
+void printList(std::ostream& out, LineShape shape, bool json, const Archive<Record>& archive, const Filter& filter) {
   const bool missing = isMissing(archive.path());
   if (!json) {
-    if (!missing)
-      forEachListEntry(archive, filter, [&](ListEntry&& entry) { out << terminalSafe(entry.line) << '\n'; });
+    if (!missing) forEachListEntry(archive, filter, [&](ListEntry&& entry) { out << shape(entry.line) << '\n'; });
     return;
   }
   out << '[';
@@ -102,14 +101,15 @@ std::optional<std::filesystem::path> takeListPdf(const ProgramFolder& folder, Ar
   return file ? std::optional<std::filesystem::path>(outputPath(folder, *file)) : std::nullopt;
 }
 
-// The lines `print` writes go to `out`, or with --pdf into the list report.
+// The lines `print` writes go to `out`, safe for a terminal, or with --pdf
+// into the list report, as the printed list shows them.
 int printOrWriteList(const std::optional<std::filesystem::path>& pdf, std::string_view title, std::ostream& out,
-                     const std::function<void(std::ostream&)>& print) {
+                     const std::function<void(std::ostream&, LineShape)>& print) {
   if (!pdf) {
-    print(out);
+    print(out, terminalSafe);
     return kOk;
   }
-  return writeListPdf(title, *pdf, print);
+  return writeListPdf(title, *pdf, [&](std::ostream& to) { print(to, printedLine); });
 }
 
 // Names the archive a command works on: the notes take the year from the
@@ -150,11 +150,11 @@ int list(const ProgramFolder& folder, const ArchiveSource<Kind>& source, Argumen
   const auto pdf = takeListPdf(folder, args, json);
   const auto archive = source(args);
   args.expectNoMore();
-  const auto print = [&](std::ostream& to) {
+  const auto print = [&](std::ostream& to, LineShape shape) {
     if (!openOnly) {
-      printList(to, json, archive, EveryRecord<typename Kind::Record>{});
+      printList(to, shape, json, archive, EveryRecord<typename Kind::Record>{});
     } else if constexpr (Kind::kHasOpenNotes) {
-      printList(to, json, archive, OpenNotes{});
+      printList(to, shape, json, archive, OpenNotes{});
     }
   };
   return printOrWriteList(pdf, openOnly ? kOpenNoteListTitle : Kind::kListTitle, out, print);
@@ -171,7 +171,7 @@ int search(const ProgramFolder& folder, const ArchiveSource<Kind>& source, Argum
   const auto archive = source(args);
   args.expectNoMore();
   const RecordMatcher<typename Kind::Record> matcher(criteria);
-  const auto print = [&](std::ostream& to) { printList(to, json, archive, matcher); };
+  const auto print = [&](std::ostream& to, LineShape shape) { printList(to, shape, json, archive, matcher); };
   return printOrWriteList(pdf, Kind::kListTitle, out, print);
 }
 

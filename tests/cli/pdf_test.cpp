@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "cli_runner.hpp"
+#include "core/archive_file.hpp"
 #include "support/phone_photo.hpp"
 #include "support/temp_folder.hpp"
 
@@ -149,6 +150,32 @@ TEST_F(PdfCommands, ListReportsHoldTheTextOutputLinesOverSeveralPages) {
   EXPECT_GT(std::stoi(pdfInfo(out / "elenco.pdf", "Pages")), 0);
   ASSERT_EQ(cli({"notes", "list", "2024", "--pdf", (out / "tutte.pdf").string()}).exitCode, 0);
   EXPECT_GE(std::stoi(pdfInfo(out / "tutte.pdf", "Pages")), 4);
+}
+
+// A tab or a line break inside a field (stored by another program: add refuses
+// them) is printed as a blank, each total in its column, as the window prints
+// it; on a terminal it stays a '?'.
+TEST_F(PdfCommands, AControlCharacterInAFieldIsPrintedAsABlank) {
+  NoteArchive archive(folder / "2024.nsd");
+  for (const char* employee : {"Rossi\tMario", "Verdi\r\nAnna", "Neri Ugo"}) {
+    TSchedaNota note;
+    note.NumNota = "1";
+    note.Dipendente = employee;
+    note.ImportoTot = "10,00";
+    archive.append(note);
+  }
+  EXPECT_NE(cli({"notes", "list", "2024"}).out.find("Rossi?Mario"), std::string::npos);
+  ASSERT_EQ(cli({"notes", "list", "2024", "--pdf", (out / "elenco.pdf").string()}).exitCode, 0);
+  const std::string text = pdfText(out / "elenco.pdf");
+  for (const char* shown : {"Rossi Mario", "Verdi Anna", "Neri Ugo"})
+    EXPECT_NE(collapsed(text).find(shown), std::string::npos) << shown << "\n" << text;
+  EXPECT_EQ(text.find('?'), std::string::npos) << text;
+  std::vector<std::size_t> totals;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);)
+    if (line.find("Tot. spese") != std::string::npos) totals.push_back(line.find("Tot. spese"));
+  ASSERT_EQ(totals.size(), 3u) << text;
+  EXPECT_EQ(std::count(totals.begin(), totals.end(), totals[0]), 3) << text;
 }
 
 TEST_F(PdfCommands, EmployeeSheetShowsItsPhotoOrThePlaceholder) {
