@@ -158,7 +158,10 @@ void IniFile::write(std::string_view section, std::string_view key, std::string_
   // Held until the new content is in place: closing it releases the lock.
   const UniqueFd locked = openLockedForUpdate(path_);
   const std::string line = singleLine(value);
-  const std::string updated = ini::withValue(readAll(locked, path_), section, key, line);
+  const std::string current = readAll(locked, path_);
+  const std::string updated = ini::withValue(current, section, key, line);
+  // A value already set leaves the file alone: its owner, mode and time stay.
+  if (updated == current) return;
   // The file is replaced only by one its reader takes, with the key as set.
   checkFaithful(updated, path_);
   if (readValue(updated, section, key) != withoutEndBlanks(line))

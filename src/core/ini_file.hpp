@@ -24,7 +24,9 @@ class IniFile {
   // on disk; a file or folder that cannot be written raises IoError, and so does
   // a file that cannot be read faithfully, which is left as it is. The whole
   // update runs under an advisory lock on the file, so that programs on two
-  // workstations setting keys of one shared file do not lose each other's.
+  // workstations setting keys of one shared file do not lose each other's. A
+  // key that already holds the value leaves the file untouched (its owner and
+  // mode too, on a folder several people share).
   void write(std::string_view section, std::string_view key, std::string_view value) const;
 
  private:

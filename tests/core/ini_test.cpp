@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -194,6 +195,23 @@ TEST(IniFile, ASaveThatWouldMakeTheFileUnreadableIsRefused) {
   EXPECT_EQ(readBytes(ini.path()), before);
   ini.write("Note Spese", "Ufficio Emittente", "Bari");
   EXPECT_EQ(ini.read("Note Spese", "Ufficio Emittente"), "Bari");
+}
+
+// Setting what a key already holds is no write: the file stays the same file.
+TEST(IniFile, SettingTheValueAKeyHoldsLeavesTheFileAlone) {
+  TempFolder folder;
+  const IniFile ini(folder / "Quarvesto.ini");
+  ini.write("Note Spese", "Ufficio Emittente", "Sede di Torino");
+  struct stat before {};
+  ASSERT_EQ(::stat((folder / "Quarvesto.ini").c_str(), &before), 0);
+  ini.write("Note Spese", "Ufficio Emittente", "Sede di Torino");
+  struct stat after {};
+  ASSERT_EQ(::stat((folder / "Quarvesto.ini").c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino) << "not replaced";
+  ini.write("Note Spese", "Ufficio Emittente", "Sede di Milano");
+  ASSERT_EQ(::stat((folder / "Quarvesto.ini").c_str(), &after), 0);
+  EXPECT_NE(after.st_ino, before.st_ino);
+  EXPECT_EQ(ini.read("Note Spese", "Ufficio Emittente"), "Sede di Milano");
 }
 
 TEST(IniFile, AFolderInPlaceOfTheFileCannotBeRead) {
