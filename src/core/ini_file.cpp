@@ -155,13 +155,14 @@ std::string IniFile::read(std::string_view section, std::string_view key) const 
 }
 
 void IniFile::write(std::string_view section, std::string_view key, std::string_view value) const {
+  const std::string line = singleLine(value);
+  // A key that already reads as the value needs no write: the file is not even
+  // opened for writing, so that whoever may only read it loses nothing, and its
+  // owner, mode and time stay.
+  if (read(section, key) == withoutEndBlanks(line)) return;
   // Held until the new content is in place: closing it releases the lock.
   const UniqueFd locked = openLockedForUpdate(path_);
-  const std::string line = singleLine(value);
-  const std::string current = readAll(locked, path_);
-  const std::string updated = ini::withValue(current, section, key, line);
-  // A value already set leaves the file alone: its owner, mode and time stay.
-  if (updated == current) return;
+  const std::string updated = ini::withValue(readAll(locked, path_), section, key, line);
   // The file is replaced only by one its reader takes, with the key as set.
   checkFaithful(updated, path_);
   if (readValue(updated, section, key) != withoutEndBlanks(line))

@@ -25,8 +25,8 @@ class IniFile {
   // a file that cannot be read faithfully, which is left as it is. The whole
   // update runs under an advisory lock on the file, so that programs on two
   // workstations setting keys of one shared file do not lose each other's. A
-  // key that already holds the value leaves the file untouched (its owner and
-  // mode too, on a folder several people share).
+  // key that already reads as the value (a missing one as empty) leaves the
+  // file untouched and is no failure where the file may only be read.
   void write(std::string_view section, std::string_view key, std::string_view value) const;
 
  private:

@@ -208,6 +208,8 @@ TEST(IniFile, SettingTheValueAKeyHoldsLeavesTheFileAlone) {
   struct stat after {};
   ASSERT_EQ(::stat((folder / "Quarvesto.ini").c_str(), &after), 0);
   EXPECT_EQ(after.st_ino, before.st_ino) << "not replaced";
+  ini.write("Note Spese", "Annotazioni", "");
+  EXPECT_EQ(readBytes(folder / "Quarvesto.ini"), "[Note Spese]\nUfficio Emittente=Sede di Torino\n");
   ini.write("Note Spese", "Ufficio Emittente", "Sede di Milano");
   ASSERT_EQ(::stat((folder / "Quarvesto.ini").c_str(), &after), 0);
   EXPECT_NE(after.st_ino, before.st_ino);
