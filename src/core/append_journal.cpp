@@ -7,6 +7,7 @@
 #include <charconv>
 
 #include "io_error.hpp"
+#include "shared_folder.hpp"
 
 namespace quarvesto {
 
@@ -70,7 +71,9 @@ void AppendJournal::write(std::size_t earlierSize, std::span<const char> overwri
   content.append(overwritten.begin(), overwritten.end());
   UniqueFd file(::openat(folder_.get(), name_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666));
   if (!file.isOpen()) throw IoError("impossibile creare il file di ripristino", path_, errno);
-  int failure = file.writeFully(content);
+  // Whoever of the group appends next may have to roll it back and remove it.
+  int failure = shared_folder::shareNewFile(file.get(), path_.parent_path());
+  if (failure == 0) failure = file.writeFully(content);
   if (failure == 0) failure = file.sync();
   if (const int closed = file.close(); failure == 0) failure = closed;
   if (failure == 0) failure = flushFolder(folder_);

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "append_journal.hpp"
+#include "shared_folder.hpp"
 #include "unique_fd.hpp"
 
 namespace quarvesto {
@@ -114,8 +115,18 @@ class OpenFile {
     if (fd_.isOpen() || errno != ENOENT) return;
     fd_ = UniqueFd(::open(path_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
     created_ = fd_.isOpen();
+    if (created_) shareCreated();
     // A link to a missing file: the file it names is created, as always.
     if (!fd_.isOpen() && errno == EEXIST) fd_ = UniqueFd(::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666));
+  }
+
+  // A new archive in a folder its group shares is the group's.
+  void shareCreated() {
+    if (const int error = shared_folder::shareNewFile(fd_.get(), path_.parent_path()); error != 0) {
+      fd_ = UniqueFd();
+      ::unlink(path_.c_str());
+      throw IoError("impossibile creare l'archivio", path_, error);
+    }
   }
 
   std::filesystem::path path_;

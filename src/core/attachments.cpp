@@ -11,6 +11,7 @@
 
 #include "file_write.hpp"
 #include "io_error.hpp"
+#include "shared_folder.hpp"
 #include "symbolic_links.hpp"
 #include "text.hpp"
 #include "unique_fd.hpp"
@@ -165,7 +166,7 @@ void copyAttachment(const ProgramFolder& folder, const std::filesystem::path& so
   const std::optional<std::filesystem::path> destination = attachmentPath(folder, name);
   if (!destination) throw IoError("nome di file allegato non valido", std::filesystem::path(std::string(name)));
   std::error_code error;
-  std::filesystem::create_directories(folder.attachmentsFolder(), error);
+  shared_folder::makeFolders(folder.attachmentsFolder(), error);
   if (error) throw IoError("impossibile creare la cartella", folder.attachmentsFolder(), error.value());
 
   ReadOnlyFile input(source);

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "io_error.hpp"
+#include "shared_folder.hpp"
 #include "symbolic_links.hpp"
 #include "temporary_files.hpp"
 #include "unique_fd.hpp"
@@ -99,11 +100,14 @@ void FileReplacement::openTemporary(const std::filesystem::path& target) {
     throw IoError("impossibile scrivere il file", path_, errno);
   removeLeftTemporariesOnce(folderOf(target));
   struct stat existing {};
-  const bool keepMode = ::stat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode);
+  const bool replacing = ::stat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode);
   fd_ = createTemporary(target, temporary_, path_);
   target_ = target;
-  if (keepMode && ::fchmod(fd_.get(), existing.st_mode & 07777) != 0) {
-    const int error = errno;
+  // A file replaced keeps its mode and group; a new one in a folder its group
+  // shares is the group's.
+  const int error = replacing ? shared_folder::keepModeAndGroup(fd_.get(), existing)
+                              : shared_folder::shareNewFile(fd_.get(), folderOf(target));
+  if (error != 0) {
     fd_ = UniqueFd();
     ::unlink(temporary_.c_str());
     throw IoError("impossibile scrivere il file", path_, error);

@@ -13,6 +13,7 @@
 #include "file_write.hpp"
 #include "ini_lines.hpp"
 #include "io_error.hpp"
+#include "shared_folder.hpp"
 #include "unique_fd.hpp"
 
 namespace quarvesto {
@@ -62,14 +63,31 @@ std::optional<std::string> readWholeFile(const std::filesystem::path& path) {
   return readAll(file, path);
 }
 
+// Opens the file for writing, creating it empty when missing: a new file in a
+// folder its group shares is the group's, and so is every file that replaces
+// it. A link to nothing makes the file it names.
+UniqueFd openCreating(const std::filesystem::path& path) {
+  UniqueFd file(::open(path.c_str(), O_RDWR | O_CLOEXEC));
+  if (!file.isOpen() && errno == ENOENT) {
+    file = UniqueFd(::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    if (file.isOpen()) {
+      if (const int error = shared_folder::shareNewFile(file.get(), path.parent_path()); error != 0)
+        throw IoError("impossibile scrivere il file", path, error);
+      return file;
+    }
+    if (errno == EEXIST) file = UniqueFd(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666));
+  }
+  if (!file.isOpen()) throw IoError("impossibile scrivere il file", path, errno);
+  return file;
+}
+
 // Opens the file (creating it empty when missing) and locks it for one update,
 // so that two programs setting different keys both keep theirs. An update
 // replaces the file by renaming a new one over it: a lock obtained on a file
 // that is no longer the one at the path is given up and taken on the new one.
 UniqueFd openLockedForUpdate(const std::filesystem::path& path) {
   for (;;) {
-    UniqueFd file(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666));
-    if (!file.isOpen()) throw IoError("impossibile scrivere il file", path, errno);
+    UniqueFd file = openCreating(path);
     if (const int error = file.waitForWriteLock(); error != 0)
       throw IoError("impossibile bloccare il file", path, error);
     struct stat locked {

@@ -10,6 +10,7 @@
 
 #include "core/file_write.hpp"
 #include "core/io_error.hpp"
+#include "core/shared_folder.hpp"
 #include "reports/picture_file.hpp"
 #include "ui/access_failure.hpp"
 #include "ui/qt_text.hpp"
@@ -22,7 +23,7 @@ constexpr int kJpegQuality = 90;
 
 void makePhotosFolder(const ProgramFolder& folder) {
   std::error_code failure;
-  std::filesystem::create_directories(folder.photosFolder(), failure);
+  shared_folder::makeFolders(folder.photosFolder(), failure);
   if (failure) throw IoError("impossibile creare la cartella delle foto", folder.photosFolder(), failure.value());
 }
 
