@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QIcon>
 
 #include "app/application.hpp"
 #include "app/data_folder_choice.hpp"
@@ -17,6 +18,11 @@ int main(int argc, char** argv) {
 
   // Also for the message of a data folder that cannot be used, shown before any window.
   quarvesto::ui::useItalian();
+  // The icon the desktop's theme has (the package installs it), else the program's own;
+  // the name ties the windows to the menu entry.
+  QApplication::setWindowIcon(
+      QIcon::fromTheme(QStringLiteral("quarvesto"), QIcon(QStringLiteral(":/pictures/quarvesto.svg"))));
+  QGuiApplication::setDesktopFileName(QStringLiteral("it.quarvesto.Quarvesto"));
 
   quarvesto::ui::QtMessageService messages;
   const auto folder =
