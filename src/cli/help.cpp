@@ -20,7 +20,8 @@ struct Usage {
 constexpr std::string_view kTool =
     "uso: quarvesto-cli [--folder CARTELLA] COMANDO ...\n"
     "     quarvesto-cli --version\n"
-    "  CARTELLA: la cartella del programma (predefinita: quella dell'eseguibile)\n"
+    "  CARTELLA: la cartella dei dati (predefinita: quella dell'eseguibile; il comando del pacchetto\n"
+    "            sceglie --folder, poi QUARVESTO_FOLDER, poi /etc/default/quarvesto, poi ~/Quarvesto)\n"
     "comandi:\n"
     "  notes      le Note Spese di un anno (count, show, list, search, export, numbering, add, pdf)\n"
     "  employees  l'archivio dei dipendenti (count, show, list, search, add, pdf)\n"

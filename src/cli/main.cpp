@@ -39,7 +39,7 @@ ProgramFolder folderOf(Arguments& args) {
 void requireFolder(const ProgramFolder& folder) {
   const auto problem = dataFolderProblem(folder.root());
   if (!problem) return;
-  throw CliError(kAccess, "la cartella del programma " + problem->what + ": " + folder.root().string() +
+  throw CliError(kAccess, "la cartella dei dati " + problem->what + ": " + folder.root().string() +
                               (problem->reason.empty() ? "" : ": " + problem->reason));
 }
 

@@ -246,7 +246,7 @@ TEST_F(NotesCommand, AccessErrorsNameTheFolderOrTheOutputFile) {
   const auto notAFolder = runCli({"--folder", (folder / "file").string(), "notes", "count", "2024"});
   EXPECT_EQ(notAFolder.exitCode, 4);
   EXPECT_EQ(notAFolder.err,
-            "quarvesto-cli: la cartella del programma non è una cartella: " + (folder / "file").string() + "\n");
+            "quarvesto-cli: la cartella dei dati non è una cartella: " + (folder / "file").string() + "\n");
 
   for (const std::string file : {"uscita.xls", "uscita.xlsx"}) {
     const auto missing = (folder / "nessuna" / file).string();
