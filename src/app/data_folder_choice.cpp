@@ -11,13 +11,20 @@ namespace {
 
 const QString kFolderOption = QStringLiteral("--folder");
 
+void warnOfRoot(const ProgramFolder& folder, ui::MessageService& messages) {
+  if (const auto warning = rootOnOthersFolder(folder.root())) messages.warning(nullptr, ui::fromUtf8(*warning));
+}
+
 }  // namespace
 
 std::optional<ProgramFolder> chooseDataFolder(const QStringList& arguments, const QString& executableFolder,
                                               ui::MessageService& messages) {
   const ProgramFolder beside(ui::toPath(executableFolder));
   const qsizetype option = arguments.indexOf(kFolderOption);
-  if (option < 0) return beside;
+  if (option < 0) {
+    warnOfRoot(beside, messages);
+    return beside;
+  }
   if (option + 1 >= arguments.size()) {
     messages.error(nullptr, QStringLiteral("Dopo %1 manca il nome della cartella dei dati.").arg(kFolderOption));
     return std::nullopt;
@@ -30,6 +37,7 @@ std::optional<ProgramFolder> chooseDataFolder(const QStringList& arguments, cons
     messages.error(nullptr, text);
     return std::nullopt;
   }
+  warnOfRoot(folder, messages);
   try {
     provideDeliveredPasswordStore(folder);
   } catch (const IoError& failure) {

@@ -65,7 +65,10 @@ int run(Arguments& args) {
   }};
   for (const auto& [name, runCommand] : kFolderCommands) {
     if (name != *command) continue;
-    if (!args.contains("--help")) requireFolder(folder);
+    if (!args.contains("--help")) {
+      requireFolder(folder);
+      if (const auto warning = rootOnOthersFolder(folder.root())) std::cerr << "quarvesto-cli: " << *warning << '\n';
+    }
     return runCommand(folder, args, std::cout);
   }
   throw usageError("comando sconosciuto: " + *command);

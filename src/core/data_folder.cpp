@@ -1,5 +1,6 @@
 #include "data_folder.hpp"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -9,6 +10,7 @@
 
 #include "file_write.hpp"
 #include "io_error.hpp"
+#include "shared_folder.hpp"
 
 namespace quarvesto {
 
@@ -20,6 +22,15 @@ std::optional<FolderProblem> dataFolderProblem(const std::filesystem::path& fold
   if (!std::filesystem::is_directory(status)) return FolderProblem{"non è una cartella", ""};
   if (::access(folder.c_str(), R_OK | X_OK) != 0) return FolderProblem{"non è accessibile", systemErrorText(errno)};
   return std::nullopt;
+}
+
+std::optional<std::string> rootOnOthersFolder(const std::filesystem::path& folder) {
+  struct stat st {};
+  if (::geteuid() != 0 || ::stat(folder.c_str(), &st) != 0 || st.st_uid == 0) return std::nullopt;
+  return "Attenzione: il programma è in uso come root sulla cartella dei dati " + folder.string() +
+         ", che non è di root: i file che crea o riscrive saranno di root" +
+         (shared_folder::isShared(folder) ? " e del gruppo della cartella."
+                                          : " e gli altri utenti non potranno scriverli.");
 }
 
 void provideDeliveredPasswordStore(const ProgramFolder& folder) {

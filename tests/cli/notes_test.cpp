@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
@@ -259,6 +260,24 @@ TEST_F(NotesCommand, AccessErrorsNameTheFolderOrTheOutputFile) {
     EXPECT_EQ(r.err.find("archivio"), std::string::npos) << r.err;
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
   }
+}
+
+// Root (the tests run as root) is told once, on standard error, when it works
+// on a data folder it does not own; the command still does its work.
+TEST_F(NotesCommand, RootIsWarnedOnAFolderItDoesNotOwn) {
+  for (const uid_t owner : {0u, 1000u}) {
+    ASSERT_EQ(::chown(folder.path().c_str(), owner, static_cast<gid_t>(-1)), 0);
+    const auto r = cli({"notes", "count", "2024"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "0\n");
+    EXPECT_EQ(r.err, owner == 0
+                         ? ""
+                         : "quarvesto-cli: Attenzione: il programma è in uso come root sulla cartella dei dati " +
+                               folder.path().string() +
+                               ", che non è di root: i file che crea o riscrive saranno di root e gli altri "
+                               "utenti non potranno scriverli.\n");
+  }
+  ASSERT_EQ(::chown(folder.path().c_str(), 0, static_cast<gid_t>(-1)), 0);
 }
 
 TEST_F(NotesCommand, ExportEqualsTheExpectedFile) {

@@ -1,6 +1,8 @@
 #include "app/data_folder_choice.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "support/temp_folder.hpp"
 #include "support/test_services.hpp"
@@ -42,6 +44,39 @@ TEST_F(DataFolderChoiceTest, TheGivenFolderHoldsTheDataAndReceivesThePasswordSto
   EXPECT_EQ(folder->guide(), temp / "programma" / "Guida.pdf");
   EXPECT_EQ(readBytes(temp / "dati" / "unins000.dll"), "[Accesso]\r\nValore=consegnato\r\n");
   EXPECT_TRUE(messages.shown.empty());
+}
+
+// Run as root on a colleague's data folder (the tests run as root), the program
+// says once that what it makes will be root's; on root's own folder it says nothing.
+TEST_F(DataFolderChoiceTest, RootIsWarnedOnAFolderItDoesNotOwn) {
+  ASSERT_EQ(::geteuid(), 0u) << "the tests run as root";
+  const struct {
+    uid_t owner;
+    mode_t mode;
+    const char* warning;
+  } kFolders[] = {
+      {0, 0755, nullptr},
+      {1000, 0755, "e gli altri utenti non potranno scriverli."},
+      {1000, 02770, "e del gruppo della cartella."},
+  };
+  for (const auto& f : kFolders) {
+    const auto data = temp / ("dati" + std::to_string(f.owner) + "_" + std::to_string(f.mode));
+    std::filesystem::create_directory(data);
+    ASSERT_EQ(::chown(data.c_str(), f.owner, static_cast<gid_t>(-1)), 0);
+    ASSERT_EQ(::chmod(data.c_str(), f.mode), 0);
+    messages.shown.clear();
+    ASSERT_TRUE(choose({QStringLiteral("--folder"), ui::fromPath(data)}));
+    if (!f.warning) {
+      EXPECT_TRUE(messages.shown.empty());
+      continue;
+    }
+    const QString expected = QStringLiteral(
+                                 "Attenzione: il programma è in uso come root sulla cartella dei dati %1, che non è "
+                                 "di root: i file che crea o riscrive saranno di root ")
+                                 .arg(ui::fromPath(data)) +
+                             QString::fromUtf8(f.warning);
+    EXPECT_EQ(messages.shown, (std::vector{ShownMessage{ui::MessageKind::Warning, expected}}));
+  }
 }
 
 TEST_F(DataFolderChoiceTest, AFolderThatCannotHoldTheDataIsNamedAndNothingIsMade) {
