@@ -9,6 +9,7 @@
 #include "app/login/password_change_window.hpp"
 #include "employees/employee_window.hpp"
 #include "notes/note_window.hpp"
+#include "ui/access_failure.hpp"
 #include "ui/enter_presses_button.hpp"
 #include "ui/italian_locale.hpp"
 
@@ -59,6 +60,7 @@ constexpr MainWindowRow kMainWindows[] = {
 
 Application::Application(const ProgramFolder& folder, const ui::UiServices& services)
     : folder_(folder), services_(services) {
+  ui::useDataFolder(folder_);
   ui::useItalian();
   new ui::EnterPressesFocusedButton(this);
 }

@@ -19,6 +19,8 @@ class ProgramFolder {
       : root_(std::move(data)), programFiles_(std::move(programFiles)) {}
 
   const std::filesystem::path& root() const { return root_; }
+  // Whether the data are kept beside the program's own files.
+  bool dataBesideProgram() const;
   // 2024 gives 2024.nsd.
   std::filesystem::path noteArchive(const Year& year) const;
   std::filesystem::path employeeArchive() const { return root_ / "Archivio_Dipendenti.pro"; }

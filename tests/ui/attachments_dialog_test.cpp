@@ -192,7 +192,7 @@ TEST_F(AttachmentsDialogTest, AFailedCopyWarnsAndKeepsTheOldNameAndTheFileAlread
     shown().clear();
     c.arrange();
     browse(source);
-    EXPECT_EQ(shown(), c.messages) << c.what;
+    EXPECT_EQ(withoutFileLine(shown(), temp.path()), c.messages) << c.what;
     EXPECT_EQ(fileName(1), "vecchio.pdf") << c.what;
   }
   EXPECT_EQ(readBytes(attached("contratto.pdf")), "contratto già allegato");

@@ -201,7 +201,8 @@ TEST_F(EmployeeSearchTest, AnArchiveThatCannotBeReadIsTold) {
     clickButton(modal, "btnAnnulla");
   });
   EXPECT_NE(::testing::internal::GetCapturedStderr(), "");
-  EXPECT_EQ(shown(), (std::vector<ShownMessage>{{ui::MessageKind::Plain, kAccessMessage}}));
+  EXPECT_EQ(withoutFileLine(shown(), folder.employeeArchive()),
+            (std::vector<ShownMessage>{{ui::MessageKind::Plain, kAccessMessage}}));
 }
 
 // The archive goes away between the search and the import: the note stays as it was.

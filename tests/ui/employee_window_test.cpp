@@ -190,7 +190,7 @@ TEST_F(EmployeeWindowTest, AnArchiveThatCannotBeReachedIsAnErrorAndTheFieldsStay
   for (const char* button : {"cmdSalva", "cmdPrimo", "cmdIndietro", "cmdAvanti", "cmdUltimo"}) {
     shown().clear();
     press(button);
-    EXPECT_EQ(shown(), (std::vector{error(kAccessMessage)})) << button;
+    EXPECT_EQ(withoutFileLine(shown(), folder.employeeArchive()), (std::vector{error(kAccessMessage)})) << button;
     EXPECT_EQ(fieldTexts(), texts) << button;
     EXPECT_EQ(position(), "") << button;
   }
@@ -209,7 +209,7 @@ TEST_F(EmployeeWindowTest, PreviousOnTheFirstSheetDoesNothingEvenWhenTheArchiveI
   EXPECT_EQ(position(), "1");
   EXPECT_EQ(field("txtNote")->text(), "non salvata");
   press("cmdPrimo");
-  EXPECT_EQ(shown(), (std::vector{error(kAccessMessage)}));
+  EXPECT_EQ(withoutFileLine(shown(), folder.employeeArchive()), (std::vector{error(kAccessMessage)}));
 }
 
 TEST_F(EmployeeWindowTest, DuplicateMakesANewSheetOfTheSameTexts) {

@@ -316,7 +316,7 @@ TEST_F(ExportWindowTest, FailedReadKeepsTheRowsReadAndShowsTheAccessMessage) {
   ::testing::internal::CaptureStderr();
   open();
   const std::string logged = ::testing::internal::GetCapturedStderr();
-  EXPECT_EQ(shown(), (std::vector{plainBox(kAccessMessage)}));
+  EXPECT_EQ(withoutFileLine(shown(), archivePath()), (std::vector{plainBox(kAccessMessage)}));
   EXPECT_NE(logged.find("2024.nsd"), std::string::npos) << logged;
   ASSERT_EQ(model()->rowCount(), kNotes);
   int kept = 0;
@@ -332,7 +332,7 @@ TEST_F(ExportWindowTest, UnreadableArchiveLeavesTheDesignedRowsAndShowsTheAccess
   ::testing::internal::CaptureStderr();
   open();
   const std::string logged = ::testing::internal::GetCapturedStderr();
-  EXPECT_EQ(shown(), (std::vector{plainBox(kAccessMessage)}));
+  EXPECT_EQ(withoutFileLine(shown(), archivePath()), (std::vector{plainBox(kAccessMessage)}));
   EXPECT_NE(logged.find("2024.nsd"), std::string::npos) << logged;
   EXPECT_EQ(model()->rowCount(), 10);
 }

@@ -96,7 +96,8 @@ TEST_F(LoginTest, StoreWithoutAPasswordGivesTheReadError) {
       std::filesystem::remove(folder.passwordStore());
     services.messages.shown.clear();
     logIn(QStringLiteral("quarvesto"));
-    EXPECT_EQ(services.messages.shown, (std::vector{plain(texts::kReadError)})) << content.value_or("(no file)");
+    EXPECT_EQ(withoutFileLine(services.messages.shown, folder.passwordStore()), (std::vector{plain(texts::kReadError)}))
+        << content.value_or("(no file)");
     EXPECT_EQ(visibleWindow(), MainWindow::Login);
   }
 }
@@ -112,7 +113,8 @@ TEST_F(LoginTest, DamagedStoreGivesTheReadErrorAndTheWindowStaysAsItIs) {
     writeBytes(folder.passwordStore(), content);
     services.messages.shown.clear();
     logIn(QStringLiteral("quarvesto"));
-    EXPECT_EQ(services.messages.shown, (std::vector{plain(texts::kReadError)})) << content;
+    EXPECT_EQ(withoutFileLine(services.messages.shown, folder.passwordStore()), (std::vector{plain(texts::kReadError)}))
+        << content;
     EXPECT_EQ(visibleWindow(), MainWindow::Login);
     EXPECT_EQ(txtPassword->text(), "quarvesto");
     EXPECT_TRUE(cmdOK->isEnabled());

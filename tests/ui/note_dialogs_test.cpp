@@ -135,7 +135,7 @@ TEST_F(NumberingTest, ASettingsFileThatCannotBeWrittenIsReportedAndTheDialogStay
     txtInizio->clear();
     type(txtInizio, QStringLiteral("9"));
     QTest::mouseClick(find(modal, "btnApplica"), Qt::LeftButton);
-    EXPECT_EQ(shown(), (std::vector{warning(kAccessMessage)}));
+    EXPECT_EQ(withoutFileLine(shown(), folder.settingsFile()), (std::vector{warning(kAccessMessage)}));
     EXPECT_TRUE(modal->isVisible());
     QTest::mouseClick(find(modal, "btnAnnulla"), Qt::LeftButton);
   });

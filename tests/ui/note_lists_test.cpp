@@ -328,7 +328,7 @@ TEST_F(NoteListsTest, AnArchiveThatCannotBeReadIsTold) {
   });
   openNotes([](QWidget* modal) { EXPECT_TRUE(lines(modal).isEmpty()); });
   const ShownMessage access{ui::MessageKind::Plain, kAccessMessage};
-  EXPECT_EQ(shown(), (std::vector<ShownMessage>{access, access}));
+  EXPECT_EQ(withoutFileLine(shown(), archivePath()), (std::vector<ShownMessage>{access, access}));
 }
 
 TEST_F(NoteListsTest, OpenSummaryKeepsTheLinesReadBeforeAFailure) {
@@ -340,7 +340,8 @@ TEST_F(NoteListsTest, OpenSummaryKeepsTheLinesReadBeforeAFailure) {
   QStringList kept;
   openNotes([&](QWidget* modal) { kept = lines(modal); });
   ::testing::internal::GetCapturedStderr();
-  EXPECT_EQ(shown(), (std::vector<ShownMessage>{{ui::MessageKind::Plain, kAccessMessage}}));
+  EXPECT_EQ(withoutFileLine(shown(), archivePath()),
+            (std::vector<ShownMessage>{{ui::MessageKind::Plain, kAccessMessage}}));
   ASSERT_GT(kept.size(), 0);
   ASSERT_LT(kept.size(), kNotes);
   for (int row = 0; row < kept.size(); ++row)

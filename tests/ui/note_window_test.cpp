@@ -46,7 +46,7 @@ TEST_F(NoteWindowTest, ASettingsFileThatCannotBeReadHoldsNoOfficeAndNoStartingNu
   field("txtNumNota")->setText(QStringLiteral("7"));
   press("cmdNuovo");
   EXPECT_EQ(field("txtNumNota")->text(), "7") << "the numbering does not start again from 1";
-  EXPECT_EQ(shown(), (std::vector{error(kAccessMessage)}));
+  EXPECT_EQ(withoutFileLine(shown(), folder.settingsFile()), (std::vector{error(kAccessMessage)}));
 }
 
 // Settings written in UTF-16 by another program: no office and no number are
@@ -64,7 +64,8 @@ TEST_F(NoteWindowTest, ASettingsFileThatCannotBeReadFaithfullyIsNotRewritten) {
   EXPECT_EQ(field("txtNumNota")->text(), "") << "no number counted from the archive alone";
   field("txtUfficio")->setText(QStringLiteral("Milano"));
   press("cmdEsci");
-  EXPECT_EQ(shown(), (std::vector{error(kAccessMessage), warning(kAccessMessage)}));
+  EXPECT_EQ(withoutFileLine(shown(), folder.settingsFile()),
+            (std::vector{error(kAccessMessage), warning(kAccessMessage)}));
   EXPECT_TRUE(readBytes(folder.settingsFile()) == utf16);
 }
 
@@ -367,7 +368,7 @@ class NoteAccessTest : public NoteWindowTest {
       for (const auto& [button, message] : kActions) {
         shown().clear();
         press(button);
-        EXPECT_EQ(shown(), (std::vector{message})) << button;
+        EXPECT_EQ(withoutFileLine(shown(), archivePath()), (std::vector{message})) << button;
         EXPECT_EQ(fieldTexts(), texts) << button;
         EXPECT_EQ(position(), QString::fromLatin1(before)) << button;
       }
@@ -392,7 +393,7 @@ TEST_F(NoteAccessTest, AReadOnlyArchiveIsBrowsedAndOnlySaveFails) {
     setPosition(QString::fromLatin1(before));
     const auto texts = fieldTexts();
     press("cmdSalva");
-    EXPECT_EQ(shown(), (std::vector{warning(kAccessMessage)})) << before;
+    EXPECT_EQ(withoutFileLine(shown(), archivePath()), (std::vector{warning(kAccessMessage)})) << before;
     EXPECT_EQ(fieldTexts(), texts) << before;
     EXPECT_EQ(position(), QString::fromLatin1(before));
     shown().clear();
@@ -472,7 +473,7 @@ TEST_F(NoteWindowTest, SettingsThatCannotBeWrittenAreReportedAndTheLauncherStill
   QUARVESTO_REQUIRE_READ_ONLY(guard);
   field("txtUfficio")->setText(QStringLiteral("Sede di Napoli"));
   click(MainWindow::Notes, "cmdEsci");
-  EXPECT_EQ(shown(), (std::vector{warning(kAccessMessage)}));
+  EXPECT_EQ(withoutFileLine(shown(), folder.settingsFile()), (std::vector{warning(kAccessMessage)}));
   EXPECT_EQ(visibleWindow(), MainWindow::Launcher);
   guard.restore();
   file.restore();

@@ -129,12 +129,14 @@ TEST_F(PasswordChangeTest, ConfirmationMustRepeatTheLetterCase) {
 TEST_F(PasswordChangeTest, StoreWithoutAPasswordGivesTheChangeErrorAndIsNotMade) {
   std::filesystem::remove(folder.passwordStore());
   changeTo(QStringLiteral("quarvesto"), QStringLiteral("nuova"), QStringLiteral("nuova"));
-  EXPECT_EQ(services.messages.shown, (std::vector{plain(texts::kChangeError)}));
+  EXPECT_EQ(withoutFileLine(services.messages.shown, folder.passwordStore()),
+            (std::vector{plain(texts::kChangeError)}));
   EXPECT_FALSE(std::filesystem::exists(folder.passwordStore()));
   services.messages.shown.clear();
   writeBytes(folder.passwordStore(), "[Accesso]\nValore=\n");
   changeTo(QStringLiteral("quarvesto"), QStringLiteral("nuova"), QStringLiteral("nuova"));
-  EXPECT_EQ(services.messages.shown, (std::vector{plain(texts::kChangeError)}));
+  EXPECT_EQ(withoutFileLine(services.messages.shown, folder.passwordStore()),
+            (std::vector{plain(texts::kChangeError)}));
   EXPECT_EQ(readBytes(folder.passwordStore()), "[Accesso]\nValore=\n");
 }
 
@@ -153,7 +155,9 @@ TEST_F(PasswordChangeTest, StoreThatCannotBeWrittenKeepsTheOldPassword) {
     ReadOnly guard(locked);
     QUARVESTO_REQUIRE_READ_ONLY(guard);
     changeTo(QStringLiteral("quarvesto"), QStringLiteral("nuova"), QStringLiteral("nuova"));
-    EXPECT_EQ(services.messages.shown, (std::vector{plain(texts::kChangeError)})) << locked;
+    EXPECT_EQ(withoutFileLine(services.messages.shown, folder.passwordStore()),
+              (std::vector{plain(texts::kChangeError)}))
+        << locked;
     EXPECT_EQ(visibleWindow(), MainWindow::PasswordChange);
     EXPECT_EQ(readBytes(folder.passwordStore()), storedBytes);
   }

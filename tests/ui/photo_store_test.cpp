@@ -33,11 +33,8 @@ TEST(PhotoStore, APictureIsDecodedUprightAtMostAsLargeAsAsked) {
     QSize atMost;
     QSize decoded;
   } kCases[] = {
-      {phone, {}, {6000, 8000}},
-      {phone, {307, 394}, {295, 394}},
-      {phone, {2000, 2000}, {1500, 2000}},
-      {small, {307, 394}, {200, 100}},
-      {small, {100, 100}, {100, 50}},
+      {phone, {}, {6000, 8000}},       {phone, {307, 394}, {295, 394}}, {phone, {2000, 2000}, {1500, 2000}},
+      {small, {307, 394}, {200, 100}}, {small, {100, 100}, {100, 50}},
   };
   for (const auto& c : kCases)
     EXPECT_EQ(photo_store::readPicture(c.file, c.atMost).size(), c.decoded) << c.file << ' ' << c.atMost.width();

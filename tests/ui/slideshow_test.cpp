@@ -116,7 +116,7 @@ TEST_F(SlideshowTest, AnEmptyRegisterIsReportedAndTheShowCloses) {
 TEST_F(SlideshowTest, AnArchiveThatCannotBeReadIsReportedAndTheShowGoesOn) {
   std::filesystem::create_directory(folder.employeeArchive());
   show.TimerTimer();
-  EXPECT_EQ(services.messages.shown, (std::vector{error(kAccessMessage)}));
+  EXPECT_EQ(withoutFileLine(services.messages.shown, folder.employeeArchive()), (std::vector{error(kAccessMessage)}));
   EXPECT_TRUE(show.isVisible());
   EXPECT_TRUE(timer()->isActive());
   EXPECT_EQ(shown(), placeholder());

@@ -89,8 +89,8 @@ void TfrmPassword::txtPasswordEnter() {
 
 void TfrmPassword::cmdOKClick() {
   const auto unreadable = [this](const std::exception& failure) {
-    ui::logFailure(this, failure);
-    services_.messages.plain(this, QString::fromUtf8(password_messages::kReadError));
+    ui::showAccessFailure(services_.messages, this, ui::MessageKind::Plain,
+                          QString::fromUtf8(password_messages::kReadError), failure);
   };
   std::string stored;
   try {

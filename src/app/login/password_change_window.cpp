@@ -103,8 +103,8 @@ void TfrmCambiaPassword::txtPasswordChange() {
 
 void TfrmCambiaPassword::cmdOKClick() {
   const auto failed = [this](const std::exception& failure) {
-    ui::logFailure(this, failure);
-    services_.messages.plain(this, QString::fromUtf8(password_messages::kChangeError));
+    ui::showAccessFailure(services_.messages, this, ui::MessageKind::Plain,
+                          QString::fromUtf8(password_messages::kChangeError), failure);
   };
   bool changed = false;
   try {

@@ -1,6 +1,19 @@
 #include "test_services.hpp"
 
+#include <algorithm>
+
 namespace quarvesto::testing {
+
+std::vector<ShownMessage> withoutFileLine(std::vector<ShownMessage> shown, const std::filesystem::path& file) {
+  const QString named = QString::fromStdString(file.string());
+  for (ShownMessage& message : shown) {
+    // The last paragraph, in either order of line feed and carriage return.
+    const qsizetype last = std::max(message.text.lastIndexOf(QStringLiteral("\n\r\n\r")),
+                                    message.text.lastIndexOf(QStringLiteral("\r\n\r\n")));
+    if (last >= 0 && message.text.indexOf(named, last) > last) message.text.truncate(last);
+  }
+  return shown;
+}
 
 bool RecordingMessages::show(QWidget*, ui::MessageKind kind, const QString& text) {
   shown.push_back({kind, text});

@@ -4,7 +4,9 @@
 #include <QString>
 #include <QUrl>
 #include <deque>
+#include <filesystem>
 #include <functional>
+#include <ostream>
 #include <vector>
 
 #include "reports/prepared_report.hpp"
@@ -19,6 +21,17 @@ struct ShownMessage {
   QString text;
   bool operator==(const ShownMessage&) const = default;
 };
+
+// A failed comparison shows the text, its line breaks spelled out.
+inline void PrintTo(const ShownMessage& message, std::ostream* out) {
+  *out << '{' << static_cast<int>(message.kind) << ", \"" << message.text.toStdString() << "\"}";
+}
+
+// The messages as the window words them: a last paragraph naming `file` (the
+// failure's own line: what failed, the file, why) is taken off each, so that
+// the window's own text can be compared; a message that names another file
+// keeps it, and fails the comparison.
+std::vector<ShownMessage> withoutFileLine(std::vector<ShownMessage> shown, const std::filesystem::path& file);
 
 class RecordingMessages : public ui::MessageService {
  public:
