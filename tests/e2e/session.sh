@@ -71,6 +71,8 @@ finish() {
   stop_process "$program_pid"
   stop_process "$wm_pid"
   stop_process "$xvfb_pid"
+  # What a session made beyond its folder, such as users, it removes in its own `clean_up`.
+  if declare -F clean_up >/dev/null; then clean_up; fi
   if [ "$status" -eq 0 ]; then
     say "passed"
     rm -rf "$work"
