@@ -21,15 +21,10 @@
 #include "core/archive_file.hpp"
 #include "core/program_folder.hpp"
 #include "employees/employee_window.hpp"
+#include "real_services.hpp"
 #include "support/exif_orientation.hpp"
 #include "ui/navigator.hpp"
 #include "ui/qt_text.hpp"
-#include "ui/services/desktop_shell.hpp"
-#include "ui/services/qt_camera_service.hpp"
-#include "ui/services/qt_file_chooser.hpp"
-#include "ui/services/qt_message_service.hpp"
-#include "ui/services/qt_printing_service.hpp"
-#include "ui/services/system_clock.hpp"
 
 namespace {
 
@@ -92,13 +87,8 @@ bool makeFolder(const std::filesystem::path& root) {
 }
 
 void browsePhotoSheets(benchmark::State& state) {
-  quarvesto::ui::QtMessageService messages;
-  quarvesto::ui::QtFileChooser files;
-  quarvesto::ui::DesktopShell shell;
-  quarvesto::ui::SystemClock clock;
-  quarvesto::ui::QtPrintingService printing;
-  quarvesto::ui::QtCameraService camera;
-  const quarvesto::ui::UiServices services{messages, files, shell, clock, printing, camera};
+  RealServices real;
+  const quarvesto::ui::UiServices services = real.services();
   StayingNavigator navigator;
   quarvesto::TfrmDipendenti window(quarvesto::ProgramFolder(folderPath), services, navigator);
   window.show();

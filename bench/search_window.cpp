@@ -10,25 +10,15 @@
 #include <iostream>
 
 #include "notes/note_search_window.hpp"
-#include "ui/services/desktop_shell.hpp"
-#include "ui/services/qt_camera_service.hpp"
-#include "ui/services/qt_file_chooser.hpp"
-#include "ui/services/qt_message_service.hpp"
-#include "ui/services/qt_printing_service.hpp"
-#include "ui/services/system_clock.hpp"
+#include "real_services.hpp"
 
 namespace {
 
 std::filesystem::path archive;
 
 void fillSearchWindow(benchmark::State& state) {
-  quarvesto::ui::QtMessageService messages;
-  quarvesto::ui::QtFileChooser files;
-  quarvesto::ui::DesktopShell shell;
-  quarvesto::ui::SystemClock clock;
-  quarvesto::ui::QtPrintingService printing;
-  quarvesto::ui::QtCameraService camera;
-  const quarvesto::ui::UiServices services{messages, files, shell, clock, printing, camera};
+  RealServices real;
+  const quarvesto::ui::UiServices services = real.services();
   std::size_t lines = 0;
   for (auto _ : state) {
     quarvesto::TfrmTrovaNote window(nullptr, services, archive);

@@ -143,7 +143,8 @@ AttachmentName attachmentNameFor(const ProgramFolder& folder, std::string_view f
   // A name made for the archive must never meet another file: the first of
   // "name.ext", "name-2.ext", "name-3.ext"... that the folder does not hold.
   std::string name = storable;
-  for (unsigned n = 2; taken(folder, name); ++n) name = cutToSlot(storable, "-" + std::to_string(n));
+  for (unsigned n = 2; taken(folder, name); ++n)
+    name = cutToSlot(storable, std::string(1, '-').append(std::to_string(n)));
   return {name, false};
 }
 
