@@ -126,7 +126,7 @@ QWidget* TfrmAllegaCartella::slotBox(int index) {
   auto* browse = button(slotName("btnSfoglia", index), QStringLiteral("Sfoglia..."), 90);
   auto* clear =
       new ui::Picture(qPrintable(slotName("imgCancella", index)), QStringLiteral(":/pictures/cancella.svg"), {22, 22});
-  clear->makeClickable();
+  clear->makeClickable(QStringLiteral("Cancella il nome dell'allegato %1").arg(index + 1));
   clear->setToolTip(QStringLiteral("Cancella il nome del file"));
 
   auto* box = new QFrame;

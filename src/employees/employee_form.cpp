@@ -15,6 +15,7 @@
 #include "employees/photo_box.hpp"
 #include "reports/placeholder_portrait.hpp"
 #include "ui/commands/employee_commands.hpp"
+#include "ui/commands/tab_order.hpp"
 #include "ui/fields/controls.hpp"
 #include "ui/widgets/picture.hpp"
 #include "ui/widgets/tool_tiles.hpp"
@@ -40,6 +41,7 @@ using ui::employee_commands::kCommands;
 // is upper-cased; the others share what their line leaves by their stretch.
 QLineEdit* textField(const employee_fields::Row& row, QWidget* window) {
   auto* field = named(new QLineEdit(window), row.name);
+  field->setAccessibleName(row.accessibleName());
   field->setFont(ui::fieldFont(12));
   field->setAlignment(row.alignment | Qt::AlignVCenter);
   const int capacity = static_cast<int>(ui::capacityOf(row));
@@ -174,13 +176,10 @@ Controls build(QWidget* window) {
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(container, 0, 0, Qt::AlignCenter);
 
-  // Tab follows the Enter order.
-  QWidget* previous = nullptr;
-  for (const employee_fields::Row& row : employee_fields::kFields) {
-    QWidget* next = ui::control(window, row.name);
-    if (previous) QWidget::setTabOrder(previous, next);
-    previous = next;
-  }
+  // Tab follows the Enter order, each button after its field, then the others.
+  std::vector<const char*> fields;
+  for (const employee_fields::Row& row : employee_fields::kFields) fields.push_back(row.name);
+  ui::setTabOrder(window, fields, kCommands);
   return controls;
 }
 

@@ -56,18 +56,19 @@ struct ImageButton {
   const char* picture;
   int size;
   const char* hint;
+  const char* spoken;             // what a screen reader says for it
   const char* tooltip = nullptr;  // the hint when there is none of its own
 };
 
 // The export buttons, after the hand that points at them, then help and exit.
 constexpr ImageButton kExportButtons[] = {
-    {"cmdEsporta", "foglio_xls.svg", 52, "Esporta l'archivio in formato Microsoft Excel."},
+    {"cmdEsporta", "foglio_xls.svg", 52, "Esporta l'archivio in formato Microsoft Excel.", "Esporta in Excel (.xls)"},
     {"cmdEsportaXlsx", "foglio_xlsx.svg", 52, "Esporta l'archivio in formato Excel moderno (.xlsx).",
-     "Esporta in formato Excel moderno (.xlsx)"},
+     "Esporta in Excel moderno (.xlsx)", "Esporta in formato Excel moderno (.xlsx)"},
 };
 constexpr ImageButton kExitButtons[] = {
-    {"cmdGuida", "guida.svg", 44, "Visualizza la pagina della guida sensibile al contesto."},
-    {"cmdEsci", "esci.svg", 44, "Esci da questo ambiente di lavoro."},
+    {"cmdGuida", "guida.svg", 44, "Visualizza la pagina della guida sensibile al contesto.", "Guida"},
+    {"cmdEsci", "esci.svg", 44, "Esci da questo ambiente di lavoro.", "Esci"},
 };
 
 QWidget* group(const char* name, std::span<const ImageButton> buttons, QWidget* first = nullptr) {
@@ -83,7 +84,7 @@ QWidget* group(const char* name, std::span<const ImageButton> buttons, QWidget* 
   for (const ImageButton& button : buttons) {
     auto* picture = new ui::Picture(button.name, QStringLiteral(":/pictures/%1").arg(QLatin1String(button.picture)),
                                     QSize(button.size, button.size));
-    picture->makeClickable();
+    picture->makeClickable(QString::fromUtf8(button.spoken));
     picture->setToolTip(QString::fromUtf8(button.tooltip ? button.tooltip : button.hint));
     layout->addWidget(picture);
   }

@@ -12,6 +12,7 @@
 #include "core/record.hpp"
 #include "notes/note_fields.hpp"
 #include "ui/commands/note_commands.hpp"
+#include "ui/commands/tab_order.hpp"
 #include "ui/fields/controls.hpp"
 #include "ui/qt_text.hpp"
 #include "ui/widgets/picture.hpp"
@@ -59,6 +60,7 @@ QLabel* heading(const char* name, const char* text) {
 
 QLineEdit* textField(const note_fields::Row& row, QWidget* window) {
   auto* field = named(new QLineEdit(window), row.name);
+  field->setAccessibleName(row.accessibleName());
   field->setFont(ui::fieldFont(12));
   field->setAlignment(row.alignment | Qt::AlignVCenter);
   field->setReadOnly(row.is(ui::kReadOnly));
@@ -203,17 +205,11 @@ Controls build(QWidget* window) {
   layout->addLayout(content);
   layout->addWidget(band);
 
-  // Tab follows the Enter order, with the total button before the total.
-  QWidget* previous = nullptr;
-  for (const ui::EnterStep& step : ui::enterSteps<TSchedaNota>(note_fields::kFields)) {
-    QWidget* from = ui::control(window, step.from);
-    if (previous) QWidget::setTabOrder(previous, from);
-    previous = from;
-    if (QLatin1String(step.next) == QLatin1String("btnCalcolaImporti")) {
-      QWidget::setTabOrder(previous, btnCalcolaImporti);
-      previous = btnCalcolaImporti;
-    }
-  }
+  // Tab follows the Enter order, each button after its field (the total button
+  // before the total), then the toolbar.
+  std::vector<const char*> fields;
+  for (const ui::EnterStep& step : ui::enterSteps<TSchedaNota>(note_fields::kFields)) fields.push_back(step.from);
+  ui::setTabOrder(window, fields, kCommands);
   return controls;
 }
 

@@ -13,6 +13,7 @@
 #include "reports/employee_sheet.hpp"
 #include "support/phone_photo.hpp"
 #include "support/temp_folder.hpp"
+#include "ui/commands/employee_commands.hpp"
 #include "ui/fields/field_colours.hpp"
 #include "ui/qt_text.hpp"
 
@@ -89,13 +90,26 @@ TEST_F(EmployeeWindowTest, ASheetTypedWithTheKeyboardOnlyIsStoredAsShownAndReadB
   EXPECT_EQ(position(), "1");
 }
 
+// Tab follows the Enter order, each field's button right after it; from the
+// last field it goes on to the toolbar and the photo's buttons, and from the
+// last of those back to the first field.
 TEST_F(EmployeeWindowTest, TabFollowsTheEnterOrderButStopsInTheDigitsOnlyFields) {
-  for (const ui::EnterStep& step : ui::enterSteps<TSchedaDipendente>(employee_fields::kFields)) {
+  const auto steps = ui::enterSteps<TSchedaDipendente>(employee_fields::kFields);
+  for (const ui::EnterStep& step : steps) {
     field(step.from)->setFocus();
     QTest::keyClick(focused(), Qt::Key_Tab);
     const bool swallows = ui::rowNamed<TSchedaDipendente>(employee_fields::kFields, step.from)->is(ui::kDigitsOnly);
-    EXPECT_EQ(focused()->objectName(), QLatin1String(swallows ? step.from : step.next)) << step.from;
+    const ui::Command* button = ui::commandBy(ui::employee_commands::kCommands, step.from);
+    const char* expected = swallows ? step.from : button ? button->name : step.next;
+    if (&step == &steps.back()) expected = "cmdNuovo";
+    EXPECT_EQ(focused()->objectName(), QLatin1String(expected)) << step.from;
+    if (!button || swallows) continue;
+    QTest::keyClick(focused(), Qt::Key_Tab);
+    EXPECT_EQ(focused()->objectName(), QLatin1String(step.next)) << button->name;
   }
+  find(employees, "btnZoomFoto")->setFocus();
+  QTest::keyClick(focused(), Qt::Key_Tab);
+  EXPECT_EQ(focused()->objectName(), QLatin1String(steps.front().from));
 }
 
 TEST_F(EmployeeWindowTest, SaveAppendsANewSheetThenUpdatesIt) {

@@ -5,6 +5,7 @@
 
 #include "note_fixture.hpp"
 #include "notes/date_dialog.hpp"
+#include "notes/note_fields.hpp"
 
 namespace quarvesto::testing {
 namespace {
@@ -122,10 +123,15 @@ TEST_F(NoteKeysTest, EnterRunsRoundTheNoteWithoutPressingTheTotalButton) {
   EXPECT_TRUE(shown().empty());
 }
 
+// Tab goes through the note as Enter does, each field's button right after it,
+// then through the toolbar, and from its last picture back to the first field.
 TEST_F(NoteKeysTest, TabFollowsTheNoteButStopsInTheAttachmentCount) {
+  const auto steps = ui::enterSteps<TSchedaNota>(note_fields::kFields);
   const std::pair<const char*, const char*> kTabs[] = {
-      {"txtCodFisc", "txtDocumenti01"},       {"txtImporto06", "txtTotAllegati"}, {"txtTotAllegati", "txtTotAllegati"},
-      {"btnCalcolaImporti", "txtImportoTot"}, {"txtImportoTot", "txtScopo"},      {"txtDataPar", "txtDataRie"},
+      {"txtCodFisc", "btnCodFisc"},         {"btnCodFisc", "txtDocumenti01"},       {"txtImporto06", "txtTotAllegati"},
+      {"txtTotAllegati", "txtTotAllegati"}, {"btnCalcolaImporti", "txtImportoTot"}, {"txtImportoTot", "txtScopo"},
+      {"txtDataPar", "txtDataRie"},         {steps.back().from, "cmdNuovo"},        {"cmdNuovo", "cmdSalva"},
+      {"cmdEsci", steps.front().from},
   };
   for (const auto& [from, to] : kTabs) {
     find(notes, from)->setFocus();

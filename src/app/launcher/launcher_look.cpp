@@ -43,9 +43,9 @@ ui::Picture* picture(const char* name, const char* file, QSize size) {
   return new ui::Picture(name, QStringLiteral(":/pictures/%1").arg(QLatin1String(file)), size);
 }
 
-ui::Picture* clickablePicture(const char* name, const char* file, QSize size) {
+ui::Picture* clickablePicture(const char* name, const char* file, QSize size, const QString& spoken) {
   auto* result = picture(name, file, size);
-  result->makeClickable();
+  result->makeClickable(spoken);
   return result;
 }
 

@@ -21,7 +21,7 @@ QFrame* bottomBand(const char* name);
 QPushButton* captionButton(const char* name, const QString& text);
 // A picture of the resources by file name; a clickable one shows the hand cursor.
 ui::Picture* picture(const char* name, const char* file, QSize size);
-ui::Picture* clickablePicture(const char* name, const char* file, QSize size);
+ui::Picture* clickablePicture(const char* name, const char* file, QSize size, const QString& spoken);
 QLabel* label(const char* name, const QString& text, int pointSize, const QString& style = {});
 
 }  // namespace quarvesto::launcher_look

@@ -34,15 +34,20 @@ TfrmAvvio::TfrmAvvio(const ProgramFolder& folder, const ui::UiServices& services
   setWindowTitle(QStringLiteral(" Quarvesto"));
   ui::paintGradientBackground(this);
 
-  auto* imgInfo = launcher_look::clickablePicture("imgInfo", "info.svg", QSize(52, 52));
-  auto* imgGuida = launcher_look::clickablePicture("imgGuida", "guida.svg", QSize(52, 52));
-  auto* imgApp01 = launcher_look::clickablePicture("imgApp01", "dipendenti.svg", QSize(300, 220));
+  auto* imgInfo = launcher_look::clickablePicture("imgInfo", "info.svg", QSize(52, 52), QStringLiteral("Informazioni"));
+  auto* imgGuida = launcher_look::clickablePicture("imgGuida", "guida.svg", QSize(52, 52), QStringLiteral("Guida"));
+  auto* imgApp01 = launcher_look::clickablePicture("imgApp01", "dipendenti.svg", QSize(300, 220),
+                                                   QStringLiteral("Archivio dipendenti"));
   auto* btnApp01 = launcher_look::captionButton("btnApp01", QStringLiteral("ARCHIVIO DIPENDENTI"));
-  auto* imgApp02 = launcher_look::clickablePicture("imgApp02", "note_spese.svg", QSize(300, 220));
+  auto* imgApp02 = launcher_look::clickablePicture("imgApp02", "note_spese.svg", QSize(300, 220),
+                                                   QStringLiteral("Gestione note spese"));
   auto* btnApp02 = launcher_look::captionButton("btnApp02", QStringLiteral("GESTIONE NOTE SPESE"));
-  auto* imgSito = launcher_look::clickablePicture("imgSito", "sito.svg", QSize(380, 40));
-  auto* imgCrediti = launcher_look::clickablePicture("imgCrediti", "crediti.svg", QSize(44, 44));
-  auto* imgEsci = launcher_look::clickablePicture("imgEsci", "esci.svg", QSize(44, 44));
+  auto* imgSito =
+      launcher_look::clickablePicture("imgSito", "sito.svg", QSize(380, 40), QStringLiteral("Sito del produttore"));
+  auto* imgCrediti =
+      launcher_look::clickablePicture("imgCrediti", "crediti.svg", QSize(44, 44), QStringLiteral("Riconoscimenti"));
+  auto* imgEsci = launcher_look::clickablePicture("imgEsci", "esci.svg", QSize(44, 44), QStringLiteral("Esci"));
+
 
   auto* corners = new QHBoxLayout;
   corners->addWidget(imgInfo);
@@ -87,6 +92,10 @@ TfrmAvvio::TfrmAvvio(const ProgramFolder& folder, const ui::UiServices& services
   layout->addStretch();
   layout->addWidget(band);
   ui::openMaximised(this);
+  // The two archives first, then the pictures as they stand; the focus starts on the first archive.
+  QWidget* const order[] = {btnApp01, btnApp02, imgInfo, imgGuida, imgApp01, imgApp02, imgCrediti, imgSito, imgEsci};
+  for (std::size_t i = 1; i < std::size(order); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+  btnApp01->setFocus();
 
   connect(imgInfo, &ui::Picture::clicked, this, &TfrmAvvio::imgInfoClick);
   connect(imgGuida, &ui::Picture::clicked, this, &TfrmAvvio::imgGuidaClick);

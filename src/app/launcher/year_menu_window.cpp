@@ -44,6 +44,7 @@ TfrmMenuNoteSpese::TfrmMenuNoteSpese(const ProgramFolder& folder, const ui::UiSe
   ui::paintGradientBackground(this);
 
   txtAnnoPreventivi_->setObjectName("txtAnnoPreventivi");
+  txtAnnoPreventivi_->setAccessibleName(QStringLiteral("Anno dell'archivio"));
   txtAnnoPreventivi_->setFont(ui::fieldFont());
   txtAnnoPreventivi_->setMaxLength(4);
   txtAnnoPreventivi_->setAlignment(Qt::AlignCenter);
@@ -51,8 +52,8 @@ TfrmMenuNoteSpese::TfrmMenuNoteSpese(const ProgramFolder& folder, const ui::UiSe
   auto* btnApriPreventivi = new QPushButton(QStringLiteral("Apri"));
   btnApriPreventivi->setObjectName("btnApriPreventivi");
   btnApriPreventivi->setMinimumSize(110, 40);
-  auto* imgGuida = launcher_look::clickablePicture("imgGuida", "guida.svg", QSize(52, 52));
-  auto* imgEsci = launcher_look::clickablePicture("imgEsci", "esci.svg", QSize(52, 52));
+  auto* imgGuida = launcher_look::clickablePicture("imgGuida", "guida.svg", QSize(52, 52), QStringLiteral("Guida"));
+  auto* imgEsci = launcher_look::clickablePicture("imgEsci", "esci.svg", QSize(52, 52), QStringLiteral("Esci"));
 
   auto* yearRow = new QHBoxLayout;
   yearRow->setSpacing(16);

@@ -8,9 +8,10 @@
 
 namespace quarvesto::login_look {
 
-QLineEdit* passwordField(const char* name) {
+QLineEdit* passwordField(const char* name, const QString& spoken) {
   auto* field = new QLineEdit;
   field->setObjectName(QString::fromLatin1(name));
+  field->setAccessibleName(spoken);
   field->setEchoMode(QLineEdit::Password);
   field->setFont(ui::fieldFont());
   field->setMinimumHeight(36);

@@ -8,7 +8,8 @@ class QPushButton;
 namespace quarvesto::login_look {
 
 // A masked field, Verdana 14 bold.
-QLineEdit* passwordField(const char* name);
+// A password field; `spoken` is what a screen reader calls it.
+QLineEdit* passwordField(const char* name, const QString& spoken);
 QPushButton* button(const char* name, const char* text);
 QLabel* caption(const char* name, const char* text);
 

@@ -32,7 +32,7 @@ TfrmPassword::TfrmPassword(const ProgramFolder& folder, const ui::UiServices& se
       folder_(folder),
       services_(services),
       navigator_(navigator),
-      txtPassword_(login_look::passwordField("txtPassword")),
+      txtPassword_(login_look::passwordField("txtPassword", QStringLiteral("Password"))),
       cmdOK_(login_look::button("cmdOK", "OK")) {
   setObjectName("TfrmPassword");
   setWindowTitle(QStringLiteral(" Quarvesto - Accesso al programma"));

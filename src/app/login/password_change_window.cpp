@@ -41,9 +41,9 @@ TfrmCambiaPassword::TfrmCambiaPassword(const ProgramFolder& folder, const ui::Ui
       folder_(folder),
       services_(services),
       navigator_(navigator),
-      txtPasswordOld_(login_look::passwordField("txtPasswordOld")),
-      txtPasswordNew_(login_look::passwordField("txtPasswordNew")),
-      txtConferma_(login_look::passwordField("txtConferma")),
+      txtPasswordOld_(login_look::passwordField("txtPasswordOld", QStringLiteral("Vecchia password"))),
+      txtPasswordNew_(login_look::passwordField("txtPasswordNew", QStringLiteral("Nuova password"))),
+      txtConferma_(login_look::passwordField("txtConferma", QStringLiteral("Conferma nuova password"))),
       cmdOK_(login_look::button("cmdOK", "OK")) {
   setObjectName("TfrmCambiaPassword");
   setWindowTitle(QStringLiteral(" Cambia password"));

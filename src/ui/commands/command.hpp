@@ -20,6 +20,7 @@ struct Shortcut {
 
 struct Command {
   const char* name;               // the button; a click runs the window's slot `name` + "Click()"
+  const char* label = nullptr;    // what assistive technology calls the button: "Salva"
   const char* picture = nullptr;  // in :/pictures; none for a push button the form makes itself
   int width = 0;                  // 0: square
   int tile = 0;                   // the toolbar tile, from 1 left to right; 0: off the toolbar...
@@ -36,6 +37,13 @@ constexpr const Command* commandBy(std::span<const Command> commands, std::strin
   for (const Command& command : commands)
     if (command.standsBy(by)) return &command;
   return nullptr;
+}
+
+// Every button has a name for assistive technology.
+constexpr bool everyButtonLabelled(std::span<const Command> commands) {
+  for (const Command& command : commands)
+    if (!command.label || !*command.label) return false;
+  return true;
 }
 
 // The help lists every key of the table once, on lines 1 to n.

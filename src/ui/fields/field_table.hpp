@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QRgb>
+#include <QString>
 #include <Qt>
 #include <span>
 #include <string>
@@ -50,6 +51,7 @@ struct FieldRow {
   const char* name;                         // the text field, "txt" + the record field's name
   std::string Record::*member = nullptr;    // the record field it shows
   FieldLabel label = {};                    // its caption, when it has one of its own
+  const char* spoken = nullptr;             // what a screen reader calls it without a caption ("Importo pasti")
   QRgb normal = colours::kWhite;            // its colour without the focus
   Qt::Alignment alignment = Qt::AlignLeft;  //
   unsigned roles = kPlain;                  //
@@ -64,6 +66,13 @@ struct FieldRow {
   GridCell cell = {};
 
   bool is(FieldRole role) const { return (roles & role) != 0; }
+  // Its name to assistive technology: its caption without the colon, or what it is called without one.
+  QString accessibleName() const {
+    if (spoken) return QString::fromUtf8(spoken);
+    QString caption = QString::fromUtf8(label.text ? label.text : "").trimmed();
+    while (caption.endsWith(u':')) caption = caption.chopped(1).trimmed();
+    return caption;
+  }
 };
 
 // The stored capacity of the row's record field, in characters.

@@ -17,7 +17,7 @@ LinkText::LinkText(const char* name, const QString& text, QWidget* parent) : QLa
 }
 
 void LinkText::pairWith(ui::Picture* picture) {
-  picture->makeClickable();
+  picture->makeClickable(text());
   picture->installEventFilter(this);
   connect(picture, &ui::Picture::clicked, this, &LinkText::clicked);
 }

@@ -1,5 +1,8 @@
 #include "ui/widgets/picture.hpp"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -10,9 +13,48 @@ static void registerPictures() {
 
 namespace quarvesto::ui {
 
+namespace {
+
+// The focus outline: dark enough against every background the pictures stand on.
+constexpr QRgb kFocusOutline = 0xFF1A1A1A;
+constexpr qreal kOutlineWidth = 2;
+
+// A picture as assistive technology sees it: a button that can be pressed
+// when it acts, a graphic when it only shows.
+class PictureAccessible : public QAccessibleWidget {
+ public:
+  explicit PictureAccessible(Picture* picture)
+      : QAccessibleWidget(picture, picture->isClickable() ? QAccessible::Button : QAccessible::Graphic) {}
+
+  QAccessible::Role role() const override {
+    return picture()->isClickable() ? QAccessible::Button : QAccessible::Graphic;
+  }
+  QStringList actionNames() const override {
+    QStringList names = QAccessibleWidget::actionNames();
+    if (picture()->isClickable()) names.prepend(pressAction());
+    return names;
+  }
+  void doAction(const QString& action) override {
+    if (action == pressAction() && picture()->isClickable())
+      picture()->press();
+    else
+      QAccessibleWidget::doAction(action);
+  }
+
+ private:
+  Picture* picture() const { return static_cast<Picture*>(widget()); }
+};
+
+QAccessibleInterface* pictureAccessible(const QString&, QObject* object) {
+  auto* picture = qobject_cast<Picture*>(object);
+  return picture ? new PictureAccessible(picture) : nullptr;
+}
+
+}  // namespace
+
 Picture::Picture(const char* name, const QString& resource, QSize size, QWidget* parent)
     : QWidget(parent), size_(size) {
-  static const bool registered = (registerPictures(), true);
+  static const bool registered = (registerPictures(), QAccessible::installFactory(pictureAccessible), true);
   Q_UNUSED(registered);
   renderer_.load(resource);
   setObjectName(QString::fromLatin1(name));
@@ -20,9 +62,15 @@ Picture::Picture(const char* name, const QString& resource, QSize size, QWidget*
   renderer_.setAspectRatioMode(Qt::KeepAspectRatio);
 }
 
-void Picture::makeClickable() {
+void Picture::makeClickable(const QString& name) {
   clickable_ = true;
   setCursor(Qt::PointingHandCursor);
+  setFocusPolicy(Qt::TabFocus);
+  setAccessibleName(name);
+}
+
+void Picture::press() {
+  if (clickable_ && isEnabled()) emit clicked();
 }
 
 void Picture::paintEvent(QPaintEvent*) {
@@ -30,6 +78,13 @@ void Picture::paintEvent(QPaintEvent*) {
   // A picture that does nothing yet, or not now, is drawn faded.
   if (!isEnabled()) painter.setOpacity(0.35);
   renderer_.render(&painter, QRectF(rect()));
+  if (!hasFocus()) return;
+  painter.setOpacity(1);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(QColor(kFocusOutline), kOutlineWidth));
+  painter.setBrush(Qt::NoBrush);
+  const qreal inset = kOutlineWidth / 2;
+  painter.drawRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset), 4, 4);
 }
 
 void Picture::mousePressEvent(QMouseEvent* event) {
@@ -42,6 +97,27 @@ void Picture::mouseReleaseEvent(QMouseEvent* event) {
   pressed_ = false;
   if (click) emit clicked();
   QWidget::mouseReleaseEvent(event);
+}
+
+void Picture::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  // A key held since another window (Enter of the login) presses nothing here.
+  if (clickable_ && !event->isAutoRepeat() && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+      (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+    press();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void Picture::focusInEvent(QFocusEvent* event) {
+  update();
+  QWidget::focusInEvent(event);
+}
+
+void Picture::focusOutEvent(QFocusEvent* event) {
+  update();
+  QWidget::focusOutEvent(event);
 }
 
 }  // namespace quarvesto::ui

@@ -6,15 +6,22 @@
 namespace quarvesto::ui {
 
 // A picture of the program's resources (":/pictures/....svg"), drawn at its
-// widget's size with its proportions kept. A clickable picture shows the hand
-// cursor and emits clicked() when the left button is released over it. A
-// disabled picture is drawn faded.
+// widget's size with its proportions kept. A disabled picture is drawn faded.
+// A clickable picture acts: it shows the hand cursor and emits clicked() when
+// the left button is released over it; to the keyboard and to assistive
+// technology it is a button, reached with Tab (not by the mouse's click, so
+// its look stays as it was), outlined while it has the focus, pressed with
+// Space or Enter or through its accessibility action, and named.
 class Picture : public QWidget {
   Q_OBJECT
  public:
   Picture(const char* name, const QString& resource, QSize size, QWidget* parent = nullptr);
 
-  void makeClickable();
+  // `name` is what a screen reader says for it ("Salva").
+  void makeClickable(const QString& name);
+  bool isClickable() const { return clickable_; }
+  // What a click does, when the picture is enabled.
+  void press();
   QSize sizeHint() const override { return size_; }
 
  signals:
@@ -24,6 +31,9 @@ class Picture : public QWidget {
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   QSvgRenderer renderer_;

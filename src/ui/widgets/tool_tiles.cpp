@@ -19,7 +19,7 @@ QFont sansFont(const char* family, int pointSize, bool bold) {
 Picture* commandPicture(const Command& command, int height) {
   auto* picture = new Picture(command.name, QStringLiteral(":/pictures/%1").arg(QLatin1String(command.picture)),
                               QSize(command.width == 0 ? height : command.width, height));
-  picture->makeClickable();
+  picture->makeClickable(QString::fromUtf8(command.label));
   return picture;
 }
 

@@ -1,0 +1,110 @@
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "app_fixture.hpp"
+#include "gui.hpp"
+#include "ui/widgets/picture.hpp"
+
+namespace quarvesto::testing {
+namespace {
+
+QAccessibleInterface* accessible(QWidget* widget) {
+  return QAccessible::queryAccessibleInterface(widget);
+}
+
+// A picture that acts is a button to the keyboard and to assistive
+// technology; one that only shows is a graphic nobody tabs to.
+TEST(PictureAccess, AnActingPictureIsANamedButtonPressedByKeysAndItsAction) {
+  QWidget window;
+  auto* acting = new ui::Picture("cmdSalva", QStringLiteral(":/pictures/salva.svg"), {40, 40}, &window);
+  acting->makeClickable(QStringLiteral("Salva"));
+  auto* shown = new ui::Picture("icoTitolo", QStringLiteral(":/pictures/titolo.svg"), {40, 40}, &window);
+  ASSERT_TRUE(showActive(&window));
+  QSignalSpy clicks(acting, &ui::Picture::clicked);
+
+  EXPECT_EQ(acting->focusPolicy(), Qt::TabFocus) << "reached by Tab, not by the mouse's click";
+  EXPECT_EQ(accessible(acting)->role(), QAccessible::Button);
+  EXPECT_EQ(accessible(acting)->text(QAccessible::Name), "Salva");
+  EXPECT_EQ(shown->focusPolicy(), Qt::NoFocus);
+  EXPECT_EQ(accessible(shown)->role(), QAccessible::Graphic);
+
+  acting->setFocus(Qt::TabFocusReason);
+  const std::pair<Qt::Key, Qt::KeyboardModifiers> kPresses[] = {
+      {Qt::Key_Space, Qt::NoModifier}, {Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Enter, Qt::KeypadModifier}};
+  for (const auto& [key, modifiers] : kPresses) QTest::keyClick(acting, key, modifiers);
+  EXPECT_EQ(clicks.size(), 3);
+  // A key held down since another window, another key and a disabled picture press nothing.
+  QKeyEvent held(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+  QApplication::sendEvent(acting, &held);
+  QTest::keyClick(acting, Qt::Key_A);
+  QTest::keyClick(acting, Qt::Key_Return, Qt::ControlModifier);
+  EXPECT_EQ(clicks.size(), 3);
+
+  QAccessibleActionInterface* actions = accessible(acting)->actionInterface();
+  ASSERT_NE(actions, nullptr);
+  EXPECT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+  actions->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(clicks.size(), 4);
+  acting->setEnabled(false);
+  actions->doAction(QAccessibleActionInterface::pressAction());
+  QTest::keyClick(acting, Qt::Key_Space);
+  EXPECT_EQ(clicks.size(), 4);
+}
+
+// Every field and every button of the main windows has a name a screen reader
+// says, and every picture that acts is a button.
+class WindowAccess : public AppTest {};
+
+TEST_F(WindowAccess, EveryControlOfTheMainWindowsHasANameAndEveryActingPictureIsAButton) {
+  for (const ui::MainWindow which : {ui::MainWindow::Login, ui::MainWindow::PasswordChange, ui::MainWindow::Launcher,
+                                     ui::MainWindow::YearMenu, ui::MainWindow::Notes, ui::MainWindow::Employees}) {
+    QWidget* main = window(which);
+    for (QWidget* control : main->findChildren<QWidget*>()) {
+      auto* picture = qobject_cast<ui::Picture*>(control);
+      const bool acts = qobject_cast<QLineEdit*>(control) || qobject_cast<QAbstractButton*>(control) ||
+                        (picture && picture->isClickable());
+      // Hidden working labels and fields hold state, and are no controls.
+      if (!acts || control->objectName().startsWith(QLatin1String("btnFocus"))) continue;
+      QAccessibleInterface* seen = accessible(control);
+      EXPECT_FALSE(seen->text(QAccessible::Name).trimmed().isEmpty())
+          << main->objectName().toStdString() << ": " << control->objectName().toStdString();
+      if (picture) {
+        EXPECT_EQ(seen->role(), QAccessible::Button) << control->objectName().toStdString();
+      }
+    }
+  }
+}
+
+// Fields are named by their captions (the colon left out) or by their row,
+// buttons by their table; the hint is the description.
+TEST_F(WindowAccess, ControlsAreCalledAsTheFormShowsThem) {
+  const struct {
+    ui::MainWindow window;
+    const char* control;
+    const char* name;
+  } kNames[] = {
+      {ui::MainWindow::Notes, "txtUfficio", "Ufficio emittente"},
+      {ui::MainWindow::Notes, "txtImporto02", "Importo pasti"},
+      {ui::MainWindow::Notes, "txtCausale05", "Causale riga 5"},
+      {ui::MainWindow::Notes, "cmdSalva", "Salva"},
+      {ui::MainWindow::Employees, "txtCodFisc", "Codice fiscale"},
+      {ui::MainWindow::Employees, "btnIban", "Controlla l'IBAN"},
+      {ui::MainWindow::Login, "txtPassword", "Password"},
+      {ui::MainWindow::Launcher, "imgApp02", "Gestione note spese"},
+  };
+  for (const auto& n : kNames)
+    EXPECT_EQ(accessible(find(window(n.window), n.control))->text(QAccessible::Name), QString::fromUtf8(n.name))
+        << n.control;
+  const QString description =
+      accessible(find(window(ui::MainWindow::Notes), "cmdSalva"))->text(QAccessible::Description);
+  EXPECT_TRUE(description.startsWith(QStringLiteral("Salva o aggiorna la Nota Spese corrente.")))
+      << description.toStdString();
+}
+
+}  // namespace
+}  // namespace quarvesto::testing
