@@ -4,7 +4,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QShortcut>
 #include <QShowEvent>
 #include <QTableView>
 #include <QTimer>
@@ -18,6 +17,7 @@
 #include "notes/export_grid_model.hpp"
 #include "notes/note_messages.hpp"
 #include "ui/access_failure.hpp"
+#include "ui/button_shortcuts.hpp"
 #include "ui/fields/controls.hpp"
 #include "ui/fields/status_hints.hpp"
 #include "ui/help/help.hpp"
@@ -192,7 +192,10 @@ TfrmExpNote::TfrmExpNote(QWidget* parent, const ProgramFolder& folder, const ui:
   for (const auto& [name, click] : kClicks)
     connect(ui::control<ui::Picture>(this, name), &ui::Picture::clicked, this, click);
   connect(ui::control<ui::Picture>(this, "cmdEsci"), &ui::Picture::clicked, this, &QDialog::reject);
-  connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, &TfrmExpNote::cmdGuidaClick);
+  const std::pair<const char*, QKeyCombination> kKeys[] = {{"cmdEsporta", Qt::CTRL | Qt::Key_E},
+                                                           {"cmdEsportaXlsx", Qt::CTRL | Qt::SHIFT | Qt::Key_E},
+                                                           {"cmdGuida", QKeyCombination(Qt::Key_F1)}};
+  for (const auto& [name, keys] : kKeys) pressOnKeys(ui::control<ui::Picture>(this, name), this, QKeySequence(keys));
 }
 
 void TfrmExpNote::showEvent(QShowEvent* event) {

@@ -9,15 +9,16 @@
 
 namespace quarvesto {
 
+void pressOnKeys(ui::Picture* button, QWidget* window, const QKeySequence& keys) {
+  const QString named = button->toolTip().isEmpty() ? button->accessibleName() : button->toolTip();
+  button->setToolTip(QStringLiteral("%1 (%2)").arg(named, keys.toString(QKeySequence::NativeText)));
+  QObject::connect(new QShortcut(keys, window), &QShortcut::activated, button, &ui::Picture::press);
+}
+
 ButtonShortcuts::ButtonShortcuts(QWidget* window, std::span<const ui::Command> commands) : QObject(window) {
   for (const ui::Command& command : commands) {
     if (!command.hasShortcut()) continue;
-    auto* button = ui::control<ui::Picture>(window, command.name);
-    const QKeySequence keys(command.shortcut.keys);
-    button->setToolTip(QStringLiteral("%1 (%2)").arg(button->toolTip(), keys.toString(QKeySequence::NativeText)));
-    connect(new QShortcut(keys, window), &QShortcut::activated, button, [button] {
-      if (button->isEnabled()) emit button->clicked();
-    });
+    pressOnKeys(ui::control<ui::Picture>(window, command.name), window, QKeySequence(command.shortcut.keys));
     keys_.append(command.shortcut.keys);
   }
   for (QLineEdit* field : window->findChildren<QLineEdit*>()) field->installEventFilter(this);

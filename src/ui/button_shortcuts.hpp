@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QKeyCombination>
+#include <QKeySequence>
 #include <QList>
 #include <QObject>
 #include <span>
@@ -8,6 +9,14 @@
 #include "ui/commands/command.hpp"
 
 namespace quarvesto {
+
+namespace ui {
+class Picture;
+}
+
+// `keys` press `button` from anywhere in `window` while it is enabled; its
+// tooltip (its name when it has none) names them.
+void pressOnKeys(ui::Picture* button, QWidget* window, const QKeySequence& keys);
 
 // The keys of each command that has a shortcut press its picture when the
 // picture is enabled and do nothing while it is disabled; the picture's

@@ -1,5 +1,6 @@
 #include <sys/stat.h>
 
+#include <QDialog>
 #include <QImageReader>
 #include <QListView>
 #include <QProcess>
@@ -613,26 +614,60 @@ constexpr Button kButtons[] = {
     {"cmdDuplica", "Prepara la schermata per l'inserimento di una nuova scheda duplicando i dati correnti.", "Ctrl+D"},
     {"cmdSalva", "Salva la scheda in archivio.", "Ctrl+S"},
     {"cmdTrova", "Trova una scheda in archivio.", "Ctrl+F"},
-    {"cmdFile", "Allega file alla scheda.", nullptr},
+    {"cmdFile", "Allega file alla scheda.", "Ctrl+Shift+A"},
     {"cmdAnteprima", "Visualizza l'anteprima di stampa della scheda.", "Ctrl+Shift+P"},
     {"cmdStampa", "Stampa la scheda.", "Ctrl+P"},
     {"cmdPrimo", "Visualizza la prima scheda in archivio.", "Ctrl+↖"},
     {"cmdIndietro", "Visualizza la scheda precedente in archivio.", "Pag↑"},
     {"cmdAvanti", "Visualizza la scheda successiva in archivio.", "Pag↓"},
     {"cmdUltimo", "Visualizza l'ultima scheda in archivio.", "Ctrl+Fine"},
-    {"cmdSlideshow", "Esegui lo slide show.", nullptr},
+    {"cmdSlideshow", "Esegui lo slide show.", "F5"},
     {"cmdGuida", "Visualizza la guida.", "F1"},
-    {"cmdEsci", "Esci da questa schermata di lavoro.", nullptr},
-    {"btnCaricaFoto", "Carica una foto esistente.", nullptr},
-    {"btnWebcam", "Cattura la foto con una webcam.", nullptr},
-    {"btnSalvaFoto", "Salva la foto su disco.", nullptr},
-    {"btnCancFoto", "Cancella la foto.", nullptr},
-    {"btnZoomFoto", "Visualizza la foto nelle sue dimensioni reali.", nullptr},
-    {"btnCodFisc", "Controlla il codice fiscale.", nullptr},
-    {"btnPartitaIva", "Controlla il numero di partita IVA.", nullptr},
-    {"btnIban", "Controlla l'IBAN.", nullptr},
-    {"btnEmail", "Invia una e-mail all'indirizzo indicato.", nullptr},
+    {"cmdEsci", "Esci da questa schermata di lavoro.", "Ctrl+Q"},
+    {"btnCaricaFoto", "Carica una foto esistente.", "Ctrl+Shift+O"},
+    {"btnWebcam", "Cattura la foto con una webcam.", "Ctrl+Shift+W"},
+    {"btnSalvaFoto", "Salva la foto su disco.", "Ctrl+Shift+F"},
+    {"btnCancFoto", "Cancella la foto.", "Ctrl+Shift+X"},
+    {"btnZoomFoto", "Visualizza la foto nelle sue dimensioni reali.", "Ctrl+Shift+G"},
+    {"btnCodFisc", "Controlla il codice fiscale.", "Ctrl+Shift+C"},
+    {"btnPartitaIva", "Controlla il numero di partita IVA.", "Ctrl+Shift+V"},
+    {"btnIban", "Controlla l'IBAN.", "Ctrl+Shift+I"},
+    {"btnEmail", "Invia una e-mail all'indirizzo indicato.", "Ctrl+Shift+E"},
 };
+
+// Every function of the employee window has a key, pressed from a field.
+TEST_F(EmployeeWindowTest, EveryFunctionHasAKey) {
+  const std::pair<QKeyCombination, const char*> kOpening[] = {
+      {Qt::CTRL | Qt::SHIFT | Qt::Key_A, "TfrmAllegaCartella"},
+      {QKeyCombination(Qt::Key_F5), "TfrmSlideshow_Dipendenti"},
+      {Qt::CTRL | Qt::SHIFT | Qt::Key_W, "TfrmWebCam"},
+      {Qt::CTRL | Qt::SHIFT | Qt::Key_G, "TfrmZoom"},
+      {Qt::CTRL | Qt::SHIFT | Qt::Key_C, "TfrmCodFisc"},
+      {Qt::CTRL | Qt::SHIFT | Qt::Key_V, "TfrmPartitaIva"},
+      {Qt::CTRL | Qt::SHIFT | Qt::Key_I, "TfrmIban"},
+  };
+  for (const auto& [keys, window] : kOpening) {
+    field("txtDipendente")->setFocus();
+    const QString opened =
+        driveModal([this, keys] { QTest::keyClick(focused(), keys.key(), keys.keyboardModifiers()); },
+                   [](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
+    EXPECT_EQ(opened, QString::fromLatin1(window)) << keys.toCombined();
+  }
+  field("txtEmail")->setText(QStringLiteral("mario.rossi@example.it"));
+  field("txtDipendente")->setFocus();
+  for (const QKeyCombination keys : {Qt::CTRL | Qt::SHIFT | Qt::Key_O, Qt::CTRL | Qt::SHIFT | Qt::Key_F})
+    QTest::keyClick(focused(), keys.key(), keys.keyboardModifiers());
+  ASSERT_EQ(services.files.requests.size(), 2u) << "the photo to load, the file to save it to";
+  EXPECT_FALSE(services.files.requests[0].save);
+  EXPECT_TRUE(services.files.requests[1].save);
+  QTest::keyClick(focused(), Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+  ASSERT_EQ(services.shell.opened.size(), 1u);
+  EXPECT_EQ(services.shell.opened[0].scheme(), "mailto");
+  QTest::keyClick(focused(), Qt::Key_X, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(photo(), placeholder());
+  QTest::keyClick(focused(), Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_EQ(visibleWindow(), ui::MainWindow::Launcher);
+}
 
 TEST_F(EmployeeWindowTest, EachButtonShowsItsHintWithTheHandCursorAndItsKeys) {
   QLabel* panInfo = label("panInfo");

@@ -363,7 +363,7 @@ TEST_F(ExportWindowTest, HintsFollowTheMouse) {
 TEST_F(ExportWindowTest, XlsxButtonWritesTheGridAsAWorkbookAndOpensIt) {
   store(threeNotes());
   open();
-  EXPECT_EQ(find(window.get(), "cmdEsportaXlsx")->toolTip(), "Esporta in formato Excel moderno (.xlsx)");
+  EXPECT_EQ(find(window.get(), "cmdEsportaXlsx")->toolTip(), "Esporta in formato Excel moderno (.xlsx) (Ctrl+Shift+E)");
   typeInto(2, "colImportoTot", QStringLiteral("007"));
   services.messages.answers = {true, true};
   click("cmdEsportaXlsx");
@@ -407,6 +407,18 @@ TEST_F(ExportWindowTest, EscAndCmdEsciCloseTheModalWindow) {
     EXPECT_FALSE(dialog.isVisible());
   }
   EXPECT_TRUE(shown().empty());
+}
+
+// Both formats have a key, as help has F1.
+TEST_F(ExportWindowTest, EachExportHasAKey) {
+  store(threeNotes());
+  open();
+  for (const QKeyCombination keys : {Qt::CTRL | Qt::Key_E, Qt::CTRL | Qt::SHIFT | Qt::Key_E}) {
+    shown().clear();
+    QTest::keyClick(window.get(), keys.key(), keys.keyboardModifiers());
+    EXPECT_EQ(shown(), (std::vector{question(kAskExport)})) << keys.toCombined();
+  }
+  EXPECT_FALSE(std::filesystem::exists(exportFile())) << "No to the question exports nothing";
 }
 
 TEST_F(ExportWindowTest, HelpAndF1OpenTheExportTopic) {

@@ -1,5 +1,6 @@
 #include <QCalendarWidget>
 #include <QClipboard>
+#include <QDialog>
 #include <QPushButton>
 #include <QTest>
 
@@ -280,6 +281,27 @@ struct ShortcutCase {
   const char* before;
   const char* after;
 };
+
+// Every function of the note window has a key, pressed from a field: the
+// window it opens comes up, and the exit goes back to the launcher.
+TEST_F(NoteKeysTest, EveryFunctionHasAKey) {
+  const std::pair<QKeyCombination, const char*> kOpening[] = {
+      {Qt::CTRL | Qt::SHIFT | Qt::Key_N, "TfrmNumerazione"},
+      {Qt::CTRL | Qt::Key_I, "TfrmTrovaDipendenti"},
+      {Qt::CTRL | Qt::SHIFT | Qt::Key_I, "TfrmIban"},
+      {Qt::CTRL | Qt::SHIFT | Qt::Key_C, "TfrmCodFisc"},
+  };
+  for (const auto& [keys, window] : kOpening) {
+    field("txtDipendente")->setFocus();
+    const QString opened =
+        driveModal([this, keys] { QTest::keyClick(focused(), keys.key(), keys.keyboardModifiers()); },
+                   [](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
+    EXPECT_EQ(opened, QString::fromLatin1(window)) << keys.toCombined();
+  }
+  field("txtScopo")->setFocus();
+  QTest::keyClick(focused(), Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_EQ(visibleWindow(), ui::MainWindow::Launcher);
+}
 
 TEST_F(NoteKeysTest, ShortcutsBrowseFromEveryFieldButThoseThatSwallowThem) {
   storeNotes(3);

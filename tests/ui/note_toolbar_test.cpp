@@ -23,12 +23,12 @@ constexpr ToolbarButton kButtons[] = {
     {"cmdUltimo", "Visualizza l'ultima Nota Spese in archivio.", "Ctrl+Fine"},
     {"cmdFogliAperti", "Visualizza il riepilogo delle Note Spese non ancora chiuse.", "Ctrl+R"},
     {"cmdEsporta", "Esporta le Note Spese in archivio in un file di Excel.", "Ctrl+E"},
-    {"cmdNumerazione", "Imposta il numero iniziale per la numerazione automatica delle Note Spese.", nullptr},
+    {"cmdNumerazione", "Imposta il numero iniziale per la numerazione automatica delle Note Spese.", "Ctrl+Shift+N"},
     {"cmdGuida", "Visualizza la guida.", "F1"},
-    {"cmdEsci", "Esci da questa schermata di lavoro.", nullptr},
-    {"btnDipendente", "Importa i dati dall'archivio dei dipendenti.", nullptr},
-    {"btnIban", "Controlla l'IBAN.", nullptr},
-    {"btnCodFisc", "Controlla il codice fiscale.", nullptr},
+    {"cmdEsci", "Esci da questa schermata di lavoro.", "Ctrl+Q"},
+    {"btnDipendente", "Importa i dati dall'archivio dei dipendenti.", "Ctrl+I"},
+    {"btnIban", "Controlla l'IBAN.", "Ctrl+Shift+I"},
+    {"btnCodFisc", "Controlla il codice fiscale.", "Ctrl+Shift+C"},
     {"btnCalcolaImporti", "Calcola il totale delle spese sostenute dal dipendente.", nullptr},
 };
 

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/launcher/launcher_look.hpp"
+#include "ui/button_shortcuts.hpp"
 #include "ui/help/help.hpp"
 #include "ui/help/informative_window.hpp"
 #include "ui/help/maker_contacts.hpp"
@@ -47,7 +48,6 @@ TfrmAvvio::TfrmAvvio(const ProgramFolder& folder, const ui::UiServices& services
   auto* imgCrediti =
       launcher_look::clickablePicture("imgCrediti", "crediti.svg", QSize(44, 44), QStringLiteral("Riconoscimenti"));
   auto* imgEsci = launcher_look::clickablePicture("imgEsci", "esci.svg", QSize(44, 44), QStringLiteral("Esci"));
-
 
   auto* corners = new QHBoxLayout;
   corners->addWidget(imgInfo);
@@ -96,6 +96,11 @@ TfrmAvvio::TfrmAvvio(const ProgramFolder& folder, const ui::UiServices& services
   QWidget* const order[] = {btnApp01, btnApp02, imgInfo, imgGuida, imgApp01, imgApp02, imgCrediti, imgSito, imgEsci};
   for (std::size_t i = 1; i < std::size(order); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
   btnApp01->setFocus();
+  const std::pair<ui::Picture*, QKeyCombination> kKeys[] = {
+      {imgGuida, QKeyCombination(Qt::Key_F1)}, {imgInfo, Qt::CTRL | Qt::Key_I}, {imgCrediti, Qt::CTRL | Qt::Key_R},
+      {imgSito, Qt::CTRL | Qt::Key_W},         {imgEsci, Qt::CTRL | Qt::Key_Q},
+  };
+  for (const auto& [picture, keys] : kKeys) pressOnKeys(picture, this, QKeySequence(keys));
 
   connect(imgInfo, &ui::Picture::clicked, this, &TfrmAvvio::imgInfoClick);
   connect(imgGuida, &ui::Picture::clicked, this, &TfrmAvvio::imgGuidaClick);

@@ -12,6 +12,7 @@
 #include "app/launcher/launcher_look.hpp"
 #include "core/year.hpp"
 #include "notes/note_window.hpp"
+#include "ui/button_shortcuts.hpp"
 #include "ui/caller_words.hpp"
 #include "ui/fields/digits_only.hpp"
 #include "ui/fields/enter_order.hpp"
@@ -107,11 +108,17 @@ TfrmMenuNoteSpese::TfrmMenuNoteSpese(const ProgramFolder& folder, const ui::UiSe
   layout->addLayout(bottom);
   ui::openMaximised(this);
 
-  new ui::DigitsOnly(this, kYearField);
+  // Help and exit have their keys, also from the year.
+  const QKeyCombination kHelp(Qt::Key_F1);
+  const QKeyCombination kExit(Qt::CTRL | Qt::Key_Q);
+  const QKeyCombination kWindowKeys[] = {kHelp, kExit};
+  new ui::DigitsOnly(this, kYearField, kWindowKeys);
   new ui::EnterOrder(this, kEnterOrder);
   connect(btnApriPreventivi, &QPushButton::clicked, this, &TfrmMenuNoteSpese::btnApriPreventiviClick);
   connect(imgGuida, &ui::Picture::clicked, this, &TfrmMenuNoteSpese::imgGuidaClick);
   connect(imgEsci, &ui::Picture::clicked, this, &QWidget::close);
+  pressOnKeys(imgGuida, this, QKeySequence(kHelp));
+  pressOnKeys(imgEsci, this, QKeySequence(kExit));
 }
 
 void TfrmMenuNoteSpese::showEvent(QShowEvent* event) {

@@ -23,13 +23,18 @@ bool passes(const QKeyEvent& key) {
 
 }  // namespace
 
-DigitsOnly::DigitsOnly(QWidget* window, std::span<const char* const> fields) : QObject(window) {
+DigitsOnly::DigitsOnly(QWidget* window, std::span<const char* const> fields,
+                       std::span<const QKeyCombination> windowKeys)
+    : QObject(window), windowKeys_(windowKeys.begin(), windowKeys.end()) {
   for (const char* name : fields) control(window, name)->installEventFilter(this);
 }
 
 bool DigitsOnly::eventFilter(QObject*, QEvent* event) {
   if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride) return false;
-  if (passes(*static_cast<QKeyEvent*>(event))) return false;
+  const auto* key = static_cast<QKeyEvent*>(event);
+  if (passes(*key)) return false;
+  // Unclaimed, a key of the window's reaches its shortcut.
+  if (event->type() == QEvent::ShortcutOverride && windowKeys_.contains(key->keyCombination())) return false;
   // Taking the shortcut away from the window, then dropping the key press that follows.
   event->accept();
   return true;
