@@ -60,6 +60,8 @@ QPushButton* button(const char* name, const char* text) {
 QLineEdit* checkedField(const IdentifierCheck& check) {
   auto* field = new QLineEdit;
   field->setObjectName(QString::fromLatin1(check.fieldName));
+  field->setAccessibleName(QString::fromUtf8(check.caption).trimmed());
+  field->setAccessibleDescription(QString::fromUtf8(check.instruction));
   QFont font(QStringLiteral("Courier New"), 20, QFont::Bold);
   font.setStyleHint(QFont::Monospace);
   field->setFont(font);

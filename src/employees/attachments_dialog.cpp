@@ -123,10 +123,15 @@ QWidget* TfrmAllegaCartella::slotBox(int index) {
   slot.description = textField(slotName("txtDesc", index), 12);
   slot.open = button(slotName("btnApri", index), QStringLiteral("Apri"), 80);
   slot.open->setEnabled(false);
+  // Three slots alike: each control is called after its slot.
+  slot.file->setAccessibleName(QStringLiteral("Nome allegato %1").arg(number));
+  slot.description->setAccessibleName(QStringLiteral("Descrizione allegato %1").arg(number));
+  slot.open->setAccessibleName(QStringLiteral("Apri allegato %1").arg(number));
   auto* browse = button(slotName("btnSfoglia", index), QStringLiteral("Sfoglia..."), 90);
+  browse->setAccessibleName(QStringLiteral("Sfoglia allegato %1").arg(number));
   auto* clear =
       new ui::Picture(qPrintable(slotName("imgCancella", index)), QStringLiteral(":/pictures/cancella.svg"), {22, 22});
-  clear->makeClickable(QStringLiteral("Cancella il nome dell'allegato %1").arg(index + 1));
+  clear->makeClickable(QStringLiteral("Cancella il nome dell'allegato %1").arg(number));
   clear->setToolTip(QStringLiteral("Cancella il nome del file"));
 
   auto* box = new QFrame;

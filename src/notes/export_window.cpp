@@ -1,5 +1,6 @@
 #include "notes/export_window.hpp"
 
+#include <QAbstractButton>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -102,6 +103,10 @@ std::vector<ui::ButtonHint> hints() {
 QTableView* recordsGrid(ExportGridModel* model) {
   auto* grid = new QTableView;
   grid->setObjectName("grdRecords");
+  grid->setAccessibleName(QStringLiteral("Note spese da esportare"));
+  // The button in the corner of the headers selects every cell.
+  if (auto* corner = grid->findChild<QAbstractButton*>())
+    corner->setAccessibleName(QStringLiteral("Seleziona tutte le celle"));
   grid->setModel(model);
   grid->setAlternatingRowColors(true);
   QPalette palette = grid->palette();

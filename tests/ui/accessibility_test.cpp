@@ -5,9 +5,22 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include "app_fixture.hpp"
+#include "checks/identifier_check_window.hpp"
+#include "employees/attachments_dialog.hpp"
+#include "employees/employee_search_window.hpp"
+#include "employees/webcam_window.hpp"
 #include "gui.hpp"
+#include "notes/export_window.hpp"
+#include "notes/note_search_window.hpp"
+#include "notes/numbering_dialog.hpp"
+#include "notes/open_notes_window.hpp"
+#include "ui/help/help_window.hpp"
 #include "ui/widgets/picture.hpp"
 
 namespace quarvesto::testing {
@@ -56,28 +69,60 @@ TEST(PictureAccess, AnActingPictureIsANamedButtonPressedByKeysAndItsAction) {
   EXPECT_EQ(clicks.size(), 4);
 }
 
-// Every field and every button of the main windows has a name a screen reader
-// says, and every picture that acts is a button.
+// The controls of `window` a screen reader cannot name, and the pictures that
+// act but are no button to it.
+std::vector<std::string> unnamedControls(QWidget* window) {
+  std::vector<std::string> found;
+  for (QWidget* control : window->findChildren<QWidget*>()) {
+    auto* picture = qobject_cast<ui::Picture*>(control);
+    const bool acts = qobject_cast<QLineEdit*>(control) || qobject_cast<QAbstractButton*>(control) ||
+                      (picture && picture->isClickable());
+    // The hidden button that takes the focus away from a field holds no function.
+    if (!acts || control->objectName().startsWith(QLatin1String("btnFocus"))) continue;
+    QAccessibleInterface* seen = accessible(control);
+    const std::string where = window->objectName().toStdString() + ": " + control->objectName().toStdString();
+    if (seen->text(QAccessible::Name).trimmed().isEmpty()) found.push_back(where + " has no name");
+    if (picture && seen->role() != QAccessible::Button) found.push_back(where + " is no button");
+  }
+  return found;
+}
+
+// Every field and every button of the main windows and their dialogs has a
+// name a screen reader says, and every picture that acts is a button.
 class WindowAccess : public AppTest {};
 
 TEST_F(WindowAccess, EveryControlOfTheMainWindowsHasANameAndEveryActingPictureIsAButton) {
   for (const ui::MainWindow which : {ui::MainWindow::Login, ui::MainWindow::PasswordChange, ui::MainWindow::Launcher,
-                                     ui::MainWindow::YearMenu, ui::MainWindow::Notes, ui::MainWindow::Employees}) {
-    QWidget* main = window(which);
-    for (QWidget* control : main->findChildren<QWidget*>()) {
-      auto* picture = qobject_cast<ui::Picture*>(control);
-      const bool acts = qobject_cast<QLineEdit*>(control) || qobject_cast<QAbstractButton*>(control) ||
-                        (picture && picture->isClickable());
-      // Hidden working labels and fields hold state, and are no controls.
-      if (!acts || control->objectName().startsWith(QLatin1String("btnFocus"))) continue;
-      QAccessibleInterface* seen = accessible(control);
-      EXPECT_FALSE(seen->text(QAccessible::Name).trimmed().isEmpty())
-          << main->objectName().toStdString() << ": " << control->objectName().toStdString();
-      if (picture) {
-        EXPECT_EQ(seen->role(), QAccessible::Button) << control->objectName().toStdString();
-      }
-    }
-  }
+                                     ui::MainWindow::YearMenu, ui::MainWindow::Notes, ui::MainWindow::Employees})
+    EXPECT_EQ(unnamedControls(window(which)), std::vector<std::string>());
+}
+
+TEST_F(WindowAccess, EveryControlOfTheDialogsHasANameAndEveryActingPictureIsAButton) {
+  const ui::UiServices ui = services.services();
+  const std::filesystem::path notes = folder.noteArchive("2026");
+  const std::unique_ptr<QWidget> kDialogs[] = {
+      std::make_unique<TfrmTrovaNote>(nullptr, ui, notes),
+      std::make_unique<TfrmRiepAperti>(nullptr, ui, notes),
+      std::make_unique<TfrmExpNote>(nullptr, folder, ui, notes),
+      std::make_unique<TfrmNumerazione>(nullptr, folder, ui),
+      std::make_unique<TfrmTrovaDipendenti>(nullptr, ui, folder.employeeArchive()),
+      std::make_unique<TfrmAllegaCartella>(nullptr, folder, ui),
+      std::make_unique<TfrmWebCam>(nullptr, ui),
+      std::make_unique<TfrmCodFisc>(nullptr, ui, QString()),
+      std::make_unique<TfrmIban>(nullptr, ui, QString()),
+      std::make_unique<TfrmPartitaIva>(nullptr, ui, QString()),
+      std::make_unique<TfrmGuida>(nullptr, folder, services.shell),
+  };
+  for (const auto& dialog : kDialogs) EXPECT_EQ(unnamedControls(dialog.get()), std::vector<std::string>());
+  // A criterion is called by its caption, a slot's buttons by their slot.
+  const std::tuple<QWidget*, const char*, const char*> kNames[] = {
+      {kDialogs[0].get(), "txtDataPar", "Data partenza (gg/mm/aaaa)"},
+      {kDialogs[5].get(), "btnSfoglia02", "Sfoglia allegato 2"},
+      {kDialogs[5].get(), "btnApri03", "Apri allegato 3"},
+      {kDialogs[8].get(), "txtIban", "Controllo IBAN"},
+  };
+  for (const auto& [dialog, control, name] : kNames)
+    EXPECT_EQ(accessible(find(dialog, control))->text(QAccessible::Name), QString::fromUtf8(name)) << control;
 }
 
 // Fields are named by their captions (the colon left out) or by their row,

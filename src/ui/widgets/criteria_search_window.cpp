@@ -97,6 +97,7 @@ QWidget* CriteriaSearchWindow::buildCriteriaPage(const SearchLook& look) {
     if (box.wide && column != 0) ++row, column = 0;
     auto* field = new QLineEdit;
     field->setObjectName(QString::fromLatin1(box.field));
+    field->setAccessibleName(QString::fromUtf8(box.label).remove(u':').trimmed());
     field->setMinimumHeight(28);
     const int span = box.wide ? 2 : 1;
     grid->addWidget(label(QString::fromUtf8(box.label), "font-weight: bold; color: #10253A;"), 2 * row, column, 1,

@@ -116,6 +116,7 @@ LineListPage::LineListPage(const UiServices& services, const LineListLook& look,
   instructions->addWidget(findHelp, 1);
 
   txtTrova_->setObjectName("txtTrova");
+  txtTrova_->setAccessibleName(QStringLiteral("Testo da trovare nell'elenco"));
   txtTrova_->setMinimumWidth(360);
   auto* btnTrova = button("btnTrova", "Trova");
   auto* btnStampa = button("btnStampa", "Stampa");
