@@ -149,6 +149,7 @@ Controls build(QWidget* window) {
   controls.btnFocus = named(new QPushButton(window), "btnFocus");
   controls.btnFocus->setFocusPolicy(Qt::NoFocus);
   controls.btnFocus->setGeometry(0, 0, 0, 0);
+  controls.btnFocus->setAccessibleName(QStringLiteral("Fine della modifica del campo"));
 
   QHBoxLayout* toolbar = ui::recordToolbar(kCommands, kToolbar, ui::positionLabel(64));
 

@@ -77,8 +77,7 @@ std::vector<std::string> unnamedControls(QWidget* window) {
     auto* picture = qobject_cast<ui::Picture*>(control);
     const bool acts = qobject_cast<QLineEdit*>(control) || qobject_cast<QAbstractButton*>(control) ||
                       (picture && picture->isClickable());
-    // The hidden button that takes the focus away from a field holds no function.
-    if (!acts || control->objectName().startsWith(QLatin1String("btnFocus"))) continue;
+    if (!acts) continue;
     QAccessibleInterface* seen = accessible(control);
     const std::string where = window->objectName().toStdString() + ": " + control->objectName().toStdString();
     if (seen->text(QAccessible::Name).trimmed().isEmpty()) found.push_back(where + " has no name");
