@@ -200,6 +200,7 @@ void TfrmNoteSpese::showChosen(std::optional<std::size_t> record) {
   } catch (const IoError& failure) {
     ui::logFailure(this, failure);
   }
+  focusVisibleField(focusWidget());
 }
 
 void TfrmNoteSpese::cmdAnteprimaClick() {

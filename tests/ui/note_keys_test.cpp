@@ -282,6 +282,20 @@ struct ShortcutCase {
   const char* after;
 };
 
+// After a save the focus is where the user was typing, on a field one can see,
+// not on the hidden control that took it while the note was read.
+TEST_F(NoteKeysTest, AfterASaveTheFocusIsBackInTheFieldBeingEdited) {
+  for (const char* editing : {"txtScopo", "txtImporto03"}) {
+    fillMandatory();
+    field(editing)->setFocus();
+    press("cmdSalva");
+    ASSERT_EQ(shown().size(), 1u) << editing;
+    shown().clear();
+    EXPECT_EQ(focused(), field(editing));
+    EXPECT_TRUE(focused()->isVisible());
+  }
+}
+
 // Every function of the note window has a key, pressed from a field: the
 // window it opens comes up, and the exit goes back to the launcher.
 TEST_F(NoteKeysTest, EveryFunctionHasAKey) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPointer>
+#include <QScopeGuard>
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -88,6 +90,16 @@ class RecordWindow : public RecordWindowBase {
   RecordWindow(const UiServices& services, const RecordForm<Record>& form, const RecordRules& rules)
       : RecordWindowBase(services, rules), form_(form) {}
 
+  // `wanted` when it is a control the user can see, else the first field.
+  void focusVisibleField(QWidget* wanted) {
+    if (wanted && wanted->isVisible() && wanted->focusPolicy() != Qt::NoFocus && wanted->size().isValid() &&
+        !wanted->size().isEmpty()) {
+      wanted->setFocus(Qt::OtherFocusReason);
+      return;
+    }
+    control<QLineEdit>(this, form_.fields.front().name)->setFocus(Qt::OtherFocusReason);
+  }
+
   virtual std::filesystem::path archivePath() const = 0;
   Archive<Record> archive() const { return Archive<Record>(archivePath()); }
 
@@ -107,6 +119,10 @@ class RecordWindow : public RecordWindowBase {
       mandatory->setFocus();
       return;
     }
+    // The field being edited has the focus again once the save is told,
+    // whatever took it meanwhile.
+    const QPointer<QWidget> editing = focusWidget();
+    const auto giveBack = qScopeGuard([this, &editing] { focusVisibleField(editing); });
     beforeSave();
     const Record record = shownRecord();
     const std::size_t stored = position();
