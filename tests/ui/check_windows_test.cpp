@@ -137,6 +137,22 @@ TEST_F(CheckWindowsTest, ControllaJudgesTheTypedTextAndClosesAfterAVerdict) {
   EXPECT_TRUE(noCheckWindowLeft());
 }
 
+// Esc closes every check window, also from its field, the digits-only one included.
+TEST_F(CheckWindowsTest, EscClosesTheWindowFromItsField) {
+  for (const auto& [open, field] : {std::pair<Open, const char*>{showTaxCodeCheck, "txtCodFisc"},
+                                    std::pair<Open, const char*>{showIbanCheck, "txtIban"},
+                                    std::pair<Open, const char*>{showVatCheck, "txtPartitaIva"}}) {
+    bool closed = false;
+    openCheck(open, QStringLiteral("123"), [&](QWidget* modal) {
+      ASSERT_EQ(QApplication::focusWidget(), find(modal, field));
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+      closed = !modal->isVisible();
+      closeIfOpen(modal);
+    });
+    EXPECT_TRUE(closed) << field;
+  }
+}
+
 TEST_F(CheckWindowsTest, EnterMovesToControllaAndEnterThereChecks) {
   struct Case {
     Open open;

@@ -72,6 +72,22 @@ TEST_F(NumberingTest, AStartOfZeroNumbersTheFirstNoteZeroAndOfHundredAfterThreeN
   }
 }
 
+TEST_F(NumberingTest, EscInTheFieldClosesAndStoresNothing) {
+  Settings(folder).setStartNumber("15");
+  const auto before = settingsBytes();
+  bool closed = false;
+  openNumbering([&closed](QWidget* modal) {
+    auto* txtInizio = find<QLineEdit>(modal, "txtInizio");
+    txtInizio->setFocus();
+    type(txtInizio, QStringLiteral("9"));
+    QTest::keyClick(txtInizio, Qt::Key_Escape);
+    closed = !modal->isVisible();
+    if (!closed) QTest::mouseClick(find(modal, "btnAnnulla"), Qt::LeftButton);
+  });
+  EXPECT_TRUE(closed);
+  EXPECT_EQ(settingsBytes(), before);
+}
+
 TEST_F(NumberingTest, AnnullaStoresNothing) {
   for (const char* stored : {static_cast<const char*>(nullptr), "15"}) {
     std::filesystem::remove(folder.settingsFile());

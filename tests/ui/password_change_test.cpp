@@ -1,6 +1,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 
 #include "app/login/messages.hpp"
 #include "app_fixture.hpp"
@@ -166,12 +167,22 @@ TEST_F(PasswordChangeTest, StoreThatCannotBeWrittenKeepsTheOldPassword) {
   EXPECT_EQ(visibleWindow(), MainWindow::Launcher);
 }
 
-TEST_F(PasswordChangeTest, ChiudiLeavesTheStoredPasswordAsItWas) {
-  fill(QStringLiteral("quarvesto"), QStringLiteral("nuova"), QStringLiteral("nuova"));
-  click(MainWindow::PasswordChange, "cmdEsci");
-  expectLoginShown();
-  EXPECT_TRUE(services.messages.shown.empty());
-  EXPECT_EQ(readBytes(folder.passwordStore()), storedBytes);
+// "Chiudi", and Esc from any field, leave the stored password as it was.
+TEST_F(PasswordChangeTest, ChiudiOrEscLeavesTheStoredPasswordAsItWas) {
+  const std::function<void()> kLeavings[] = {
+      [this] { click(MainWindow::PasswordChange, "cmdEsci"); },
+      [this] { QTest::keyClick(confirmation, Qt::Key_Escape); },
+  };
+  for (const auto& leave : kLeavings) {
+    if (visibleWindow() != MainWindow::PasswordChange) click(MainWindow::Login, "btnCambiaPassword");
+    ASSERT_EQ(visibleWindow(), MainWindow::PasswordChange);
+    fill(QStringLiteral("quarvesto"), QStringLiteral("nuova"), QStringLiteral("nuova"));
+    leave();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window(MainWindow::Login)));
+    expectLoginShown();
+    EXPECT_TRUE(services.messages.shown.empty());
+    EXPECT_EQ(readBytes(folder.passwordStore()), storedBytes);
+  }
 }
 
 // The store keeps one byte per character: the euro sign is stored as its low

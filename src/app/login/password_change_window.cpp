@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "app/login/login_look.hpp"
@@ -80,6 +81,8 @@ TfrmCambiaPassword::TfrmCambiaPassword(const ProgramFolder& folder, const ui::Ui
     connect(field, &QLineEdit::textChanged, this, &TfrmCambiaPassword::txtPasswordChange);
   connect(cmdOK_, &QPushButton::clicked, this, &TfrmCambiaPassword::cmdOKClick);
   connect(cmdEsci, &QPushButton::clicked, this, &QWidget::close);
+  // Esc leaves the window as "Chiudi" does, from any of its fields.
+  connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, cmdEsci, &QPushButton::click);
 }
 
 void TfrmCambiaPassword::showEvent(QShowEvent* event) {

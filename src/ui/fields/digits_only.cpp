@@ -8,8 +8,9 @@ namespace quarvesto::ui {
 
 namespace {
 
-constexpr int kEditingKeys[] = {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Left,
-                                Qt::Key_Right,     Qt::Key_Return, Qt::Key_Enter};
+// Esc goes on to the window, which closes when it is a dialog.
+constexpr int kEditingKeys[] = {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Left,  Qt::Key_Right,
+                                Qt::Key_Return,    Qt::Key_Enter,  Qt::Key_Escape};
 
 bool passes(const QKeyEvent& key) {
   // The keypad flag only says where the key is; any other modifier makes a shortcut.

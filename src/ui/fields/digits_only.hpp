@@ -9,7 +9,7 @@ namespace quarvesto::ui {
 
 // The key filter of the numeric fields: the digits '0' to '9', Backspace,
 // Delete, Left and Right reach the field, and Enter goes on to the Enter
-// order; every other key press (Tab, Home, End, shortcuts such as Ctrl+V
+// order, Esc to the window; every other key press (Tab, Home, End, shortcuts such as Ctrl+V
 // included) is swallowed. Text put in by other means (the mouse's paste) is
 // not filtered. The window's own `windowKeys` are left to the window.
 class DigitsOnly : public QObject {
