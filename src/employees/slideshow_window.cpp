@@ -10,11 +10,13 @@
 
 #include "core/archive_file.hpp"
 #include "core/io_error.hpp"
+#include "core/text.hpp"
 #include "employees/drawn_picture.hpp"
 #include "employees/photo_box.hpp"
 #include "employees/photo_store.hpp"
 #include "ui/access_failure.hpp"
 #include "ui/archive_messages.hpp"
+#include "ui/qt_text.hpp"
 #include "ui/widgets/window_look.hpp"
 
 namespace quarvesto {
@@ -79,8 +81,8 @@ void TfrmSlideshow_Dipendenti::TimerTimer() {
   try {
     const EmployeeArchive archive(folder_.employeeArchive());
     count = archive.count();
-    // The next record is read only to know that it can be.
-    if (position_ < count) archive.read(position_ + 1);
+    // The next record is read to know that it can be, and whose photo comes.
+    if (position_ < count) employeeShown_ = ui::fromUtf8(text::trim(archive.read(position_ + 1).Dipendente));
   } catch (const IoError& failure) {
     // No tick while the box is open, so that boxes do not pile up; the show goes on after it.
     timer_->stop();
@@ -109,6 +111,9 @@ void TfrmSlideshow_Dipendenti::setPosition(std::size_t n) {
 void TfrmSlideshow_Dipendenti::subApriFoto() {
   const QImage photo = photo_store::readPhoto(folder_, position_, imgFoto_->size());
   imgFoto_->setPicture(photo.isNull() ? imgBianco_->picture() : photo);
+  // A screen reader says whose photo is on screen.
+  imgFoto_->setAccessibleName(employeeShown_.isEmpty() ? QStringLiteral("Foto della scheda %1").arg(position_)
+                                                       : QStringLiteral("Foto di %1").arg(employeeShown_));
 }
 
 }  // namespace quarvesto

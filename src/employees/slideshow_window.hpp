@@ -47,6 +47,7 @@ class TfrmSlideshow_Dipendenti : public QDialog {
   QLabel* lblPosizione_;
   QTimer* timer_;
   // The record whose photo is shown; 0 before the first and after the last.
+  QString employeeShown_;  // the name on the sheet whose photo is shown
   std::size_t position_ = 0;
 };
 

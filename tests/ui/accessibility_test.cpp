@@ -140,6 +140,10 @@ TEST_F(WindowAccess, ControlsAreCalledAsTheFormShowsThem) {
       {ui::MainWindow::Employees, "btnIban", "Controlla l'IBAN"},
       {ui::MainWindow::Login, "txtPassword", "Password"},
       {ui::MainWindow::Launcher, "imgApp02", "Gestione note spese"},
+      // Words drawn in a picture are told too.
+      {ui::MainWindow::Login, "imgLogo", "Quarvesto, dipendenti e note spese"},
+      {ui::MainWindow::Launcher, "imgSottotitolo",
+       "Archivio dei dipendenti e note spese di trasferta per l'ufficio amministrativo"},
   };
   for (const auto& n : kNames)
     EXPECT_EQ(accessible(find(window(n.window), n.control))->text(QAccessible::Name), QString::fromUtf8(n.name))

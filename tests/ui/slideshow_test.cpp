@@ -104,6 +104,19 @@ TEST_F(SlideshowTest, ARecordWhosePhotoIsMissingShowsThePlaceholderInItsTurn) {
   EXPECT_TRUE(services.messages.shown.empty());
 }
 
+// A screen reader is told whose photo is on screen, also when it is the placeholder.
+TEST_F(SlideshowTest, ThePhotoIsNamedAfterItsEmployee) {
+  storeSheets(2);
+  TSchedaDipendente rossi;
+  rossi.Dipendente = " Rossi Mario ";
+  EmployeeArchive(folder.employeeArchive()).write(1, rossi);
+  std::filesystem::remove(folder.photoFile(2));
+  for (const char* name : {"Foto di Rossi Mario", "Foto della scheda 2"}) {
+    show.TimerTimer();
+    EXPECT_EQ(find<PhotoBox>(&show, "imgFoto")->accessibleName(), QString::fromUtf8(name));
+  }
+}
+
 TEST_F(SlideshowTest, AnEmptyRegisterIsReportedAndTheShowCloses) {
   show.TimerTimer();
   EXPECT_EQ(services.messages.shown, (std::vector{information(kEmptyArchive)}));

@@ -62,9 +62,13 @@ TfrmAvvio::TfrmAvvio(const ProgramFolder& folder, const ui::UiServices& services
   auto* panelLayout = new QVBoxLayout(panel);
   panelLayout->setContentsMargins(56, 28, 56, 40);
   panelLayout->setSpacing(10);
-  panelLayout->addWidget(launcher_look::picture("icoTitolo01", "titolo.svg", QSize(520, 96)), 0, Qt::AlignHCenter);
-  panelLayout->addWidget(launcher_look::picture("imgSottotitolo", "sottotitolo.svg", QSize(640, 34)), 0,
-                         Qt::AlignHCenter);
+  auto* title = launcher_look::picture("icoTitolo01", "titolo.svg", QSize(520, 96));
+  title->setAccessibleName(QStringLiteral("Quarvesto"));
+  auto* subtitle = launcher_look::picture("imgSottotitolo", "sottotitolo.svg", QSize(640, 34));
+  subtitle->setAccessibleName(
+      QStringLiteral("Archivio dei dipendenti e note spese di trasferta per l'ufficio amministrativo"));
+  panelLayout->addWidget(title, 0, Qt::AlignHCenter);
+  panelLayout->addWidget(subtitle, 0, Qt::AlignHCenter);
   panelLayout->addSpacing(26);
   panelLayout->addLayout(applications);
 

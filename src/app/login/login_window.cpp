@@ -49,8 +49,9 @@ TfrmPassword::TfrmPassword(const ProgramFolder& folder, const ui::UiServices& se
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(32, 24, 32, 24);
   layout->setSpacing(14);
-  layout->addWidget(new ui::Picture("imgLogo", QStringLiteral(":/pictures/logo.svg"), QSize(330, 110)), 0,
-                    Qt::AlignHCenter);
+  auto* logo = new ui::Picture("imgLogo", QStringLiteral(":/pictures/logo.svg"), QSize(330, 110));
+  logo->setAccessibleName(QStringLiteral("Quarvesto, dipendenti e note spese"));
+  layout->addWidget(logo, 0, Qt::AlignHCenter);
   layout->addWidget(login_look::caption("lblRigo05", "Immetti la password e premi OK."));
   layout->addWidget(txtPassword_);
   layout->addSpacing(6);

@@ -65,7 +65,9 @@ QFrame* InformativeWindow::framedLogo(QSize size) {
   frame->setStyleSheet(QStringLiteral("QFrame#pnlLogo { background-color: white; border: 1px solid #9DBFDC; }"));
   auto* layout = new QVBoxLayout(frame);
   layout->setContentsMargins(16, 10, 16, 10);
-  layout->addWidget(new ui::Picture("imgLogo", QStringLiteral(":/pictures/logo.svg"), size), 0, Qt::AlignHCenter);
+  auto* logo = new ui::Picture("imgLogo", QStringLiteral(":/pictures/logo.svg"), size);
+  logo->setAccessibleName(QStringLiteral("Quarvesto, dipendenti e note spese"));
+  layout->addWidget(logo, 0, Qt::AlignHCenter);
   return frame;
 }
 
@@ -103,8 +105,10 @@ TfrmSplash::TfrmSplash(QWidget* owner, const ProgramFolder& folder, ui::ShellSer
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(24, 24, 24, 18);
   layout->setSpacing(18);
-  layout->addWidget(new ui::Picture("imgCrediti", QStringLiteral(":/pictures/crediti_grande.svg"), QSize(480, 240)), 0,
-                    Qt::AlignHCenter);
+  auto* card = new ui::Picture("imgCrediti", QStringLiteral(":/pictures/crediti_grande.svg"), QSize(480, 240));
+  // The card's words are drawn: a screen reader is told them.
+  card->setAccessibleName(QStringLiteral("Quarvesto, realizzato da Quarvesto Software, www.quarvesto.it"));
+  layout->addWidget(card, 0, Qt::AlignHCenter);
   auto* bottom = new QHBoxLayout;
   bottom->addWidget(lightStrip(linkRow("imgWeb", "globo.svg", web, web)));
   bottom->addStretch();
