@@ -1,6 +1,5 @@
 #include <sys/stat.h>
 
-#include <QDialog>
 #include <QImageReader>
 #include <QListView>
 #include <QProcess>
@@ -646,13 +645,8 @@ TEST_F(EmployeeWindowTest, EveryFunctionHasAKey) {
       {Qt::CTRL | Qt::SHIFT | Qt::Key_V, "TfrmPartitaIva"},
       {Qt::CTRL | Qt::SHIFT | Qt::Key_I, "TfrmIban"},
   };
-  for (const auto& [keys, window] : kOpening) {
-    field("txtDipendente")->setFocus();
-    const QString opened =
-        driveModal([this, keys] { QTest::keyClick(focused(), keys.key(), keys.keyboardModifiers()); },
-                   [](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
-    EXPECT_EQ(opened, QString::fromLatin1(window)) << keys.toCombined();
-  }
+  expectKeysOpen(field("txtDipendente"), kOpening,
+                 [this](const auto& open, const auto& drive) { return driveModal(open, drive); });
   field("txtEmail")->setText(QStringLiteral("mario.rossi@example.it"));
   field("txtDipendente")->setFocus();
   for (const QKeyCombination keys : {Qt::CTRL | Qt::SHIFT | Qt::Key_O, Qt::CTRL | Qt::SHIFT | Qt::Key_F})

@@ -1,6 +1,5 @@
 #include <QCalendarWidget>
 #include <QClipboard>
-#include <QDialog>
 #include <QPushButton>
 #include <QTest>
 
@@ -305,13 +304,8 @@ TEST_F(NoteKeysTest, EveryFunctionHasAKey) {
       {Qt::CTRL | Qt::SHIFT | Qt::Key_I, "TfrmIban"},
       {Qt::CTRL | Qt::SHIFT | Qt::Key_C, "TfrmCodFisc"},
   };
-  for (const auto& [keys, window] : kOpening) {
-    field("txtDipendente")->setFocus();
-    const QString opened =
-        driveModal([this, keys] { QTest::keyClick(focused(), keys.key(), keys.keyboardModifiers()); },
-                   [](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
-    EXPECT_EQ(opened, QString::fromLatin1(window)) << keys.toCombined();
-  }
+  expectKeysOpen(field("txtDipendente"), kOpening,
+                 [this](const auto& open, const auto& drive) { return driveModal(open, drive); });
   field("txtScopo")->setFocus();
   QTest::keyClick(focused(), Qt::Key_Q, Qt::ControlModifier);
   EXPECT_EQ(visibleWindow(), ui::MainWindow::Launcher);

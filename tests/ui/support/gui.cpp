@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QTest>
@@ -22,6 +23,17 @@ void type(QWidget* field, const QString& text) {
     } else {
       QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
+  }
+}
+
+void expectKeysOpen(QWidget* from, std::span<const std::pair<QKeyCombination, const char*>> keys,
+                    const ModalDriver& driveModal) {
+  for (const auto& [pressed, window] : keys) {
+    from->setFocus();
+    const QString opened = driveModal(
+        [pressed] { QTest::keyClick(QApplication::focusWidget(), pressed.key(), pressed.keyboardModifiers()); },
+        [](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
+    EXPECT_EQ(opened, QString::fromLatin1(window)) << pressed.toCombined();
   }
 }
 

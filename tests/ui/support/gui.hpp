@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QApplication>
+#include <QKeyCombination>
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <span>
+#include <utility>
 
 // Driving real windows with the keyboard and the mouse.
 namespace quarvesto::testing {
@@ -25,6 +28,13 @@ Control* find(const QWidget* window, const char* name) {
 // when `open` opened none. A modal window that `drive` leaves open is a
 // failure, and is closed so that the test goes on.
 QString onNextModal(const std::function<void()>& open, const std::function<void(QWidget*)>& drive);
+
+// A window's way of driving its modal windows (its fixture's driveModal).
+using ModalDriver = std::function<QString(const std::function<void()>&, const std::function<void(QWidget*)>&)>;
+// Presses each of `keys` with the focus in `from`; each must open the modal
+// window named beside it, which is then closed.
+void expectKeysOpen(QWidget* from, std::span<const std::pair<QKeyCombination, const char*>> keys,
+                    const ModalDriver& driveModal);
 
 // Moves the mouse, with no button pressed, to the middle of `control` (or to
 // `point` of the window) through the window system, as a real mouse would.
