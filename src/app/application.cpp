@@ -10,6 +10,7 @@
 #include "employees/employee_window.hpp"
 #include "notes/note_window.hpp"
 #include "ui/access_failure.hpp"
+#include "ui/accessible_windows.hpp"
 #include "ui/enter_presses_button.hpp"
 #include "ui/italian_locale.hpp"
 
@@ -61,6 +62,7 @@ constexpr MainWindowRow kMainWindows[] = {
 Application::Application(const ProgramFolder& folder, const ui::UiServices& services)
     : folder_(folder), services_(services) {
   ui::useDataFolder(folder_);
+  ui::exposeMainWindowsAsWindows();
   ui::useItalian();
   new ui::EnterPressesFocusedButton(this);
 }

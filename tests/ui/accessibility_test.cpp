@@ -90,6 +90,16 @@ std::vector<std::string> unnamedControls(QWidget* window) {
 // name a screen reader says, and every picture that acts is a button.
 class WindowAccess : public AppTest {};
 
+// The main windows are windows, named by their caption, as the desktop shows them.
+TEST_F(WindowAccess, TheMainWindowsAreWindowsNamedByTheirCaption) {
+  for (const ui::MainWindow which :
+       {ui::MainWindow::Login, ui::MainWindow::Launcher, ui::MainWindow::Notes, ui::MainWindow::Employees}) {
+    QAccessibleInterface* seen = accessible(window(which));
+    EXPECT_EQ(seen->role(), QAccessible::Window) << window(which)->objectName().toStdString();
+    EXPECT_EQ(seen->text(QAccessible::Name).trimmed(), window(which)->windowTitle().trimmed());
+  }
+}
+
 TEST_F(WindowAccess, EveryControlOfTheMainWindowsHasANameAndEveryActingPictureIsAButton) {
   for (const ui::MainWindow which : {ui::MainWindow::Login, ui::MainWindow::PasswordChange, ui::MainWindow::Launcher,
                                      ui::MainWindow::YearMenu, ui::MainWindow::Notes, ui::MainWindow::Employees})
