@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
+#include <QScrollArea>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
@@ -172,9 +173,13 @@ Controls build(QWidget* window) {
   containerLayout->addWidget(
       ui::statusBand(QStringLiteral("Pronto per archiviare una nuova scheda..."), controls.panInfo));
 
+  auto* form = named(new QWidget, "pnlModulo");
+  auto* centred = new QGridLayout(form);
+  centred->setContentsMargins(0, 0, 0, 0);
+  centred->addWidget(container, 0, 0, Qt::AlignCenter);
   auto* layout = new QGridLayout(window);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(container, 0, 0, Qt::AlignCenter);
+  layout->addWidget(ui::scrollWhenTooSmall(form), 0, 0);
 
   // Tab follows the Enter order, each button after its field, then the others.
   std::vector<const char*> fields;

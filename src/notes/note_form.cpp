@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
+#include <QScrollArea>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -200,10 +201,12 @@ Controls build(QWidget* window) {
   content->setSpacing(10);
   content->addLayout(toolbar);
   content->addWidget(sheet, 1);
+  auto* form = named(new QWidget, "pnlModulo");
+  form->setLayout(content);
   auto* layout = new QVBoxLayout(window);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  layout->addLayout(content);
+  layout->addWidget(ui::scrollWhenTooSmall(form), 1);
   layout->addWidget(band);
 
   // Tab follows the Enter order, each button after its field (the total button

@@ -4,6 +4,7 @@
 #include <QLinearGradient>
 #include <QPalette>
 #include <QScreen>
+#include <QScrollArea>
 #include <QWidget>
 
 namespace quarvesto::ui {
@@ -17,6 +18,19 @@ void paintGradientBackground(QWidget* window, QColor top, QColor bottom) {
   palette.setBrush(QPalette::Window, QBrush(gradient));
   window->setPalette(palette);
   window->setAutoFillBackground(true);
+}
+
+QScrollArea* scrollWhenTooSmall(QWidget* form) {
+  auto* area = new QScrollArea;
+  area->setObjectName(QStringLiteral("scrModulo"));
+  area->setFrameShape(QFrame::NoFrame);
+  area->setWidgetResizable(true);
+  area->setFocusPolicy(Qt::NoFocus);
+  area->setWidget(form);
+  area->setAutoFillBackground(false);
+  area->viewport()->setAutoFillBackground(false);
+  form->setAutoFillBackground(false);
+  return area;
 }
 
 QFont fieldFont(int pointSize) {

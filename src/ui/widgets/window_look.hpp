@@ -3,9 +3,11 @@
 #include <QColor>
 #include <QFont>
 
+class QScrollArea;
 class QWidget;
 
 // The look the windows share.
+
 namespace quarvesto::ui {
 
 inline constexpr QRgb kSteelBlue = 0xFF4682B4;
@@ -31,5 +33,11 @@ void centreOnScreen(QWidget* window);
 // Opens maximised; where no window manager maximises, the window still covers
 // the screen's free area.
 void openMaximised(QWidget* window);
+
+// `form` in an area that scrolls only when the window is smaller than the form
+// can be (a small screen, large text): every control stays reachable. While
+// the form fits, the area shows nothing of its own, the window's background
+// through it.
+QScrollArea* scrollWhenTooSmall(QWidget* form);
 
 }  // namespace quarvesto::ui

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QScrollArea>
 #include <QTest>
 #include <QTimer>
 
@@ -78,6 +79,10 @@ void moveMouseTo(QWidget* window, QPoint point) {
 }
 
 void moveMouseOver(QWidget* control) {
+  // A form larger than its window scrolls: the control is brought into view first, as a user would.
+  for (QWidget* parent = control->parentWidget(); parent; parent = parent->parentWidget()) {
+    if (auto* area = qobject_cast<QScrollArea*>(parent)) area->ensureWidgetVisible(control, 0, 0);
+  }
   moveMouseTo(control->window(), control->mapTo(control->window(), control->rect().center()));
 }
 

@@ -37,7 +37,8 @@ void expectKeysOpen(QWidget* from, std::span<const std::pair<QKeyCombination, co
                     const ModalDriver& driveModal);
 
 // Moves the mouse, with no button pressed, to the middle of `control` (or to
-// `point` of the window) through the window system, as a real mouse would.
+// `point` of the window) through the window system, as a real mouse would; a
+// control of a form that scrolls is brought into view first.
 void moveMouseOver(QWidget* control);
 void moveMouseTo(QWidget* window, QPoint point);
 
