@@ -7,11 +7,14 @@
 #include "app/launcher/year_menu_window.hpp"
 #include "app/login/login_window.hpp"
 #include "app/login/password_change_window.hpp"
+#include "core/io_error.hpp"
+#include "core/settings.hpp"
 #include "employees/employee_window.hpp"
 #include "notes/note_window.hpp"
 #include "ui/access_failure.hpp"
 #include "ui/accessible_windows.hpp"
 #include "ui/enter_presses_button.hpp"
+#include "ui/high_contrast.hpp"
 #include "ui/italian_locale.hpp"
 
 namespace quarvesto {
@@ -63,6 +66,12 @@ Application::Application(const ProgramFolder& folder, const ui::UiServices& serv
     : folder_(folder), services_(services) {
   ui::useDataFolder(folder_);
   ui::exposeMainWindowsAsWindows();
+  try {
+    ui::useHighContrast(Settings(folder_).highContrast());
+  } catch (const IoError& failure) {
+    // Settings that cannot be read leave the usual look; the windows tell of them where they use them.
+    ui::logFailure(nullptr, failure);
+  }
   ui::useItalian();
   new ui::EnterPressesFocusedButton(this);
 }

@@ -5,11 +5,12 @@
 
 #include "ini_file.hpp"
 #include "program_folder.hpp"
+#include "text.hpp"
 
 namespace quarvesto {
 
 // Quarvesto.ini: the issuing office of the notes, the starting number of
-// their numbering and the maker's contacts. Values are read and written as
+// their numbering, the maker's contacts and the windows' contrast. Values are read and written as
 // they stand.
 class Settings {
  public:
@@ -20,6 +21,8 @@ class Settings {
   static constexpr std::string_view kContactsSection = "Contatti";
   static constexpr std::string_view kEmailKey = "Email";
   static constexpr std::string_view kWebKey = "Web";
+  static constexpr std::string_view kLookSection = "Aspetto";
+  static constexpr std::string_view kHighContrastKey = "Contrasto elevato";
 
   explicit Settings(const ProgramFolder& folder) : file_(folder.settingsFile()) {}
 
@@ -29,6 +32,8 @@ class Settings {
   void setStartNumber(std::string_view value) const { file_.write(kNumberingSection, kStartKey, value); }
   std::string makerEmail() const { return file_.read(kContactsSection, kEmailKey); }
   std::string makerWeb() const { return file_.read(kContactsSection, kWebKey); }
+  // "Contrasto elevato=1" under [Aspetto]: the windows in high contrast.
+  bool highContrast() const { return text::trim(file_.read(kLookSection, kHighContrastKey)) == "1"; }
 
  private:
   IniFile file_;

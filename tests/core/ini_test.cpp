@@ -37,6 +37,22 @@ TEST(IniFile, NamesWithBlanksAreWrittenPlainly) {
   EXPECT_EQ(settings.startNumber(), "100");
 }
 
+// High contrast is asked for with exactly "1"; anything else, or nothing, leaves the usual look.
+TEST(Settings, HighContrastIsOnlyWhereTheSettingSaysOne) {
+  TempFolder folder;
+  const Settings settings{ProgramFolder(folder.path())};
+  EXPECT_FALSE(settings.highContrast()) << "no settings file";
+  const std::pair<const char*, bool> kCases[] = {
+      {"[Aspetto]\nContrasto elevato=1\n", true},     {"[Aspetto]\r\nContrasto elevato= 1 \r\n", true},
+      {"[Aspetto]\nContrasto elevato=0\n", false},    {"[Aspetto]\nContrasto elevato=sì\n", false},
+      {"[Note Spese]\nContrasto elevato=1\n", false},
+  };
+  for (const auto& [content, on] : kCases) {
+    writeBytes(folder / "Quarvesto.ini", content);
+    EXPECT_EQ(settings.highContrast(), on) << content;
+  }
+}
+
 TEST(IniFile, WritingAKeyKeepsEverythingElse) {
   TempFolder folder;
   IniFile ini(folder / "Quarvesto.ini");

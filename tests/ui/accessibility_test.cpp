@@ -21,6 +21,7 @@
 #include "notes/numbering_dialog.hpp"
 #include "notes/open_notes_window.hpp"
 #include "ui/help/help_window.hpp"
+#include "ui/high_contrast.hpp"
 #include "ui/widgets/picture.hpp"
 
 namespace quarvesto::testing {
@@ -132,6 +133,25 @@ TEST_F(WindowAccess, EveryControlOfTheDialogsHasANameAndEveryActingPictureIsABut
   };
   for (const auto& [dialog, control, name] : kNames)
     EXPECT_EQ(accessible(find(dialog, control))->text(QAccessible::Name), QString::fromUtf8(name)) << control;
+}
+
+// In high contrast the field with the focus has a dark outline besides its
+// colour; the usual look has none.
+TEST_F(WindowAccess, HighContrastOutlinesTheFocusedField) {
+  auto* password = find<QLineEdit>(window(ui::MainWindow::Login), "txtPassword");
+  ASSERT_TRUE(showActive(window(ui::MainWindow::Login)));
+  password->setFocus();
+  const auto edge = [password] { return QColor(password->grab().toImage().pixel(0, password->height() / 2)); };
+  // The frame round a framed field (as the search criteria have) is dark too, not yellow.
+  QWidget* frame = find(window(ui::MainWindow::Login), "effPassword");
+  ASSERT_NE(frame, nullptr);
+  const auto frameColour = [frame] { return QColor(frame->grab().toImage().pixel(1, 1)); };
+  for (const bool on : {true, false}) {
+    ui::useHighContrast(on);
+    QApplication::processEvents();
+    EXPECT_EQ(edge().lightness() < 60, on) << "lightness " << edge().lightness();
+    EXPECT_EQ(frameColour().lightness() < 60, on) << "lightness " << frameColour().lightness();
+  }
 }
 
 // Fields are named by their captions (the colon left out) or by their row,

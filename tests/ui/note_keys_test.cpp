@@ -6,6 +6,7 @@
 #include "note_fixture.hpp"
 #include "notes/date_dialog.hpp"
 #include "notes/note_fields.hpp"
+#include "ui/high_contrast.hpp"
 
 namespace quarvesto::testing {
 namespace {
@@ -280,6 +281,20 @@ struct ShortcutCase {
   const char* before;
   const char* after;
 };
+
+// In high contrast the note's field with the focus is outlined in a dark colour
+// besides its yellow; the field it left is not.
+TEST_F(NoteKeysTest, HighContrastOutlinesTheFieldWithTheFocus) {
+  const auto edge = [](QWidget* field) { return QColor(field->grab().toImage().pixel(0, field->height() / 2)); };
+  for (const bool on : {true, false}) {
+    ui::useHighContrast(on);
+    field("txtUfficio")->setFocus();
+    field("txtDipendente")->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(edge(field("txtDipendente")).lightness() < 60, on) << on;
+    EXPECT_GT(edge(field("txtUfficio")).lightness(), 60) << on;
+  }
+}
 
 // After a save the focus is where the user was typing, on a field one can see,
 // not on the hidden control that took it while the note was read.

@@ -5,14 +5,19 @@
 #include <QLineEdit>
 
 #include "ui/fields/controls.hpp"
+#include "ui/high_contrast.hpp"
 
 namespace quarvesto::ui {
 
 namespace {
 
-void paint(QLineEdit* field, QRgb colour) {
-  field->setStyleSheet(QStringLiteral("QLineEdit { background-color: %1; border: 1px solid %2; }")
-                           .arg(QColor(colour).name(), QColor(colours::kSkyBlue).name()));
+// In high contrast the field with the focus has a dark outline besides its colour.
+void paint(QLineEdit* field, QRgb colour, bool focused = false) {
+  const bool outlined = focused && highContrast();
+  field->setStyleSheet(QStringLiteral("QLineEdit { background-color: %1; border: %2px solid %3; }")
+                           .arg(QColor(colour).name())
+                           .arg(outlined ? 2 : 1)
+                           .arg(QColor(outlined ? kFocusOutline : colours::kSkyBlue).name()));
 }
 
 }  // namespace
@@ -38,7 +43,7 @@ void FieldColours::followFocus() {
     paint(left, fields_.value(left).normal);
     emit fieldLeft(left);
   }
-  if (now && fields_.value(now).highlighted) paint(now, colours::kFocusYellow);
+  if (now && fields_.value(now).highlighted) paint(now, colours::kFocusYellow, true);
 }
 
 }  // namespace quarvesto::ui

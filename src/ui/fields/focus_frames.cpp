@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "ui/fields/controls.hpp"
+#include "ui/high_contrast.hpp"
 
 namespace quarvesto::ui {
 
@@ -17,6 +18,10 @@ class FocusFrame : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
+    if (highContrast()) {
+      painter.fillRect(rect(), QColor(kFocusOutline));
+      return;
+    }
     painter.fillRect(rect(), Qt::yellow);
     QLinearGradient outline(0, 0, 0, height());
     outline.setColorAt(0, Qt::yellow);

@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "ui/high_contrast.hpp"
+
 // Outside any namespace, as Qt's resource registration requires.
 static void registerPictures() {
   Q_INIT_RESOURCE(quarvesto);
@@ -15,8 +17,6 @@ namespace quarvesto::ui {
 
 namespace {
 
-// The focus outline: dark enough against every background the pictures stand on.
-constexpr QRgb kFocusOutline = 0xFF1A1A1A;
 constexpr qreal kOutlineWidth = 2;
 
 // A picture as assistive technology sees it: a button that can be pressed
