@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "gui.hpp"
+#include "ui/high_contrast.hpp"
 
 namespace quarvesto::ui {
 namespace {
@@ -63,12 +64,17 @@ TEST_F(FieldColoursTest, TabMovesTheYellowWithTheFocus) {
   EXPECT_EQ(fieldColour(fields[1]).rgba(), colours::kFocusYellow);
 }
 
-TEST_F(FieldColoursTest, BorderIsSkyBlueInEveryState) {
+// The border stays sky blue, but round a field that is not coloured when it
+// has the focus (the read-only total): that one is outlined dark, so that the
+// focus is always seen.
+TEST_F(FieldColoursTest, BorderIsSkyBlueInEveryStateButRoundTheFocusThatHasNoColour) {
   for (QLineEdit* focused : fields) {
     focused->setFocus();
     for (QLineEdit* field : fields) {
       const QImage image = field->grab().toImage();
-      EXPECT_EQ(image.pixelColor(0, image.height() / 2).rgba(), colours::kSkyBlue) << qPrintable(field->objectName());
+      const bool outlined = field == focused && field->objectName() == "txtImportoTot";
+      EXPECT_EQ(image.pixelColor(0, image.height() / 2).rgba(), outlined ? kFocusOutline : colours::kSkyBlue)
+          << qPrintable(field->objectName());
     }
   }
 }

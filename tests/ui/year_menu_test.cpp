@@ -41,6 +41,17 @@ TEST_F(YearMenuTest, OffersTheCurrentYearWithTheFocusInIt) {
   EXPECT_TRUE(menu->windowState() & Qt::WindowMaximized);
 }
 
+// "Apri" with the focus is outlined dark, so that the keyboard's place is seen.
+TEST_F(YearMenuTest, ApriShowsWhenItHasTheFocus) {
+  auto* apri = find<QPushButton>(menu, "btnApriPreventivi");
+  const auto edge = [apri] { return QColor(apri->grab().toImage().pixel(0, apri->height() / 2)); };
+  const int unfocused = edge().lightness();
+  apri->setFocus();
+  QApplication::processEvents();
+  EXPECT_LT(edge().lightness(), 60);
+  EXPECT_GT(unfocused, edge().lightness() + 40);
+}
+
 TEST_F(YearMenuTest, YearThatIsNotFourDigitsIsRefused) {
   for (const char* text : {"24", "20a4", "202 ", " 202", "", "２０２４"}) {
     services.messages.shown.clear();

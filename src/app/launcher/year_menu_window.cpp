@@ -1,6 +1,7 @@
 #include "app/launcher/year_menu_window.hpp"
 
 #include <QCloseEvent>
+#include <QColor>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,6 +18,7 @@
 #include "ui/fields/digits_only.hpp"
 #include "ui/fields/enter_order.hpp"
 #include "ui/help/help.hpp"
+#include "ui/high_contrast.hpp"
 #include "ui/qt_text.hpp"
 #include "ui/widgets/picture.hpp"
 #include "ui/widgets/window_look.hpp"
@@ -53,6 +55,10 @@ TfrmMenuNoteSpese::TfrmMenuNoteSpese(const ProgramFolder& folder, const ui::UiSe
   auto* btnApriPreventivi = new QPushButton(QStringLiteral("Apri"));
   btnApriPreventivi->setObjectName("btnApriPreventivi");
   btnApriPreventivi->setMinimumSize(110, 40);
+  // The focus is seen on the button, also in the window's own style.
+  btnApriPreventivi->setStyleSheet(
+      QStringLiteral("QPushButton:focus { border: 2px solid %1; border-radius: 3px; background-color: #F4F8FC; }")
+          .arg(QColor(ui::kFocusOutline).name()));
   auto* imgGuida = launcher_look::clickablePicture("imgGuida", "guida.svg", QSize(52, 52), QStringLiteral("Guida"));
   auto* imgEsci = launcher_look::clickablePicture("imgEsci", "esci.svg", QSize(52, 52), QStringLiteral("Esci"));
 

@@ -11,9 +11,7 @@ namespace quarvesto::ui {
 
 namespace {
 
-// In high contrast the field with the focus has a dark outline besides its colour.
-void paint(QLineEdit* field, QRgb colour, bool focused = false) {
-  const bool outlined = focused && highContrast();
+void paint(QLineEdit* field, QRgb colour, bool outlined = false) {
   field->setStyleSheet(QStringLiteral("QLineEdit { background-color: %1; border: %2px solid %3; }")
                            .arg(QColor(colour).name())
                            .arg(outlined ? 2 : 1)
@@ -43,7 +41,11 @@ void FieldColours::followFocus() {
     paint(left, fields_.value(left).normal);
     emit fieldLeft(left);
   }
-  if (now && fields_.value(now).highlighted) paint(now, colours::kFocusYellow, true);
+  // The focus is always seen: a field that is not coloured on entry (the read-only
+  // total) is outlined instead, and in high contrast every field is outlined too.
+  if (!now) return;
+  const FieldColour row = fields_.value(now);
+  paint(now, row.highlighted ? colours::kFocusYellow : row.normal, !row.highlighted || highContrast());
 }
 
 }  // namespace quarvesto::ui
