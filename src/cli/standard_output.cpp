@@ -5,8 +5,10 @@
 
 #include <cerrno>
 #include <iostream>
+#include <span>
 
 #include "core/io_error.hpp"
+#include "core/unique_fd.hpp"
 
 namespace quarvesto::cli {
 
@@ -32,14 +34,12 @@ StandardOutput::Buffer::Buffer() {
 }
 
 void StandardOutput::Buffer::writeOut() {
-  const char* next = pbase();
-  while (next < pptr() && error_ == 0) {
-    const ssize_t written = ::write(STDOUT_FILENO, next, static_cast<std::size_t>(pptr() - next));
-    if (written > 0) {
-      next += written;
-    } else if (written < 0 && errno != EINTR) {
-      error_ = errno;
-    }
+  if (error_ == 0 && pptr() > pbase()) {
+    // Through the program's one descriptor type, which retries interrupted and short writes;
+    // standard output is only borrowed, never closed here.
+    UniqueFd out(STDOUT_FILENO);
+    error_ = out.writeFully(std::span<const char>(pbase(), static_cast<std::size_t>(pptr() - pbase())));
+    out.release();
   }
   // After a failure the rest is dropped: only the first error is told.
   setp(data_, data_ + sizeof data_);
