@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "cli_error.hpp"
+#include "core/symbolic_links.hpp"
 #include "core/year.hpp"
 
 namespace quarvesto::cli {
@@ -23,15 +24,12 @@ bool isOwnName(const std::filesystem::path& name, const ProgramFolder& folder) {
 
 // Where a name leads once its symbolic links are followed, also when the last
 // of them leads to nothing yet (the write would make that file).
-std::filesystem::path resolved(std::filesystem::path path) {
+std::filesystem::path resolved(const std::filesystem::path& path) {
+  int unfollowed = 0;
+  const std::filesystem::path end = followLinks(path, unfollowed).value_or(path);
   std::error_code ec;
-  for (int links = 0; links < 40 && std::filesystem::is_symlink(path, ec); ++links) {
-    const std::filesystem::path target = std::filesystem::read_symlink(path, ec);
-    if (ec) break;
-    path = target.is_absolute() ? target : path.parent_path() / target;
-  }
-  const std::filesystem::path canonical = std::filesystem::weakly_canonical(path, ec);
-  return ec ? path : canonical;
+  const std::filesystem::path canonical = std::filesystem::weakly_canonical(end, ec);
+  return ec ? end : canonical;
 }
 
 bool sameFile(const struct stat& a, const struct stat& b) {
