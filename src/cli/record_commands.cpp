@@ -109,7 +109,7 @@ int printOrWriteList(const std::optional<std::filesystem::path>& pdf, std::strin
     print(out, terminalSafe);
     return kOk;
   }
-  return writeListPdf(title, *pdf, [&](std::ostream& to) { print(to, printedLine); });
+  return writeListPdf(title, *pdf, [&](std::ostream& to) { print(to, text::onOneLine); });
 }
 
 // Names the archive a command works on: the notes take the year from the

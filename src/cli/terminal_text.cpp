@@ -20,12 +20,4 @@ std::string terminalSafe(std::string_view utf8) {
   return out;
 }
 
-std::string printedLine(std::string_view utf8) {
-  std::string line(utf8);
-  // UTF-8 continuation bytes are 0x80 and above: a byte below 0x20 is a character.
-  for (char& byte : line)
-    if (static_cast<unsigned char>(byte) < 0x20) byte = ' ';
-  return line;
-}
-
 }  // namespace quarvesto::cli

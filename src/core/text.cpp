@@ -151,6 +151,14 @@ std::string left(std::string_view utf8, std::size_t characters) {
   return std::string(utf8.substr(0, pos));
 }
 
+std::string onOneLine(std::string_view utf8) {
+  std::string line(utf8);
+  // UTF-8 continuation bytes are 0x80 and above: a byte below 0x20 is a character.
+  for (char& byte : line)
+    if (static_cast<unsigned char>(byte) < 0x20) byte = ' ';
+  return line;
+}
+
 std::string padOrCut(std::string_view utf8, std::size_t characters) {
   std::string out = left(utf8, characters);
   const std::size_t have = length(out);

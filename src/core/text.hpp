@@ -22,6 +22,11 @@ std::string trim(std::string_view s);
 std::string upper(std::string_view s);
 std::string lower(std::string_view s);
 
+// A list line as the lists show and print it: each control character below
+// U+0020 (a tab, a line break inside a field) a blank, so that the line stays
+// one line and its columns stay where the padding put them.
+std::string onOneLine(std::string_view utf8);
+
 // Lengths, cuts and padding count characters, not bytes.
 std::size_t length(std::string_view utf8);
 std::string left(std::string_view utf8, std::size_t characters);

@@ -46,6 +46,12 @@ TEST(Text, TrimRemovesBlanksAndControlsOnly) {
   EXPECT_EQ(trim("\xC2\xA0x\xC2\xA0"), "\xC2\xA0x\xC2\xA0");  // no-break space stays
 }
 
+// A tab or a line break becomes one blank each, whatever is around it; letters beyond ASCII stay.
+TEST(Text, ALineStaysOneLine) {
+  EXPECT_EQ(text::onOneLine("Fiera\tdi\r\nMilano è"), "Fiera di  Milano è");
+  EXPECT_EQ(text::onOneLine("€ 10,00"), "€ 10,00");
+}
+
 TEST(Text, CaseChangesOnlyAsciiLetters) {
   EXPECT_EQ(upper("abz àé ß 1-x"), "ABZ àé ß 1-X");
   EXPECT_EQ(lower("ABZ ÀÉ 1-X"), "abz ÀÉ 1-x");

@@ -4,20 +4,12 @@
 #include <QFont>
 #include <algorithm>
 
+#include "core/text.hpp"
 #include "ui/qt_text.hpp"
 
 namespace quarvesto::ui {
 
 namespace {
-
-// A line break or a tab inside a field (a remark typed on two lines) is shown
-// as blanks, one for each control character, as the printed list shows it: the
-// line stays one line to its end, its columns where the padding put them.
-QString shownOnOneLine(QString line) {
-  for (QChar& c : line)
-    if (c.unicode() < 0x20) c = u' ';
-  return line;
-}
 
 // UTF-8 characters are counted by their first bytes.
 std::size_t characterCount(const std::string& line) {
@@ -36,7 +28,8 @@ QVariant LineListModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount()) return {};
   switch (role) {
     case Qt::DisplayRole:
-      return shownOnOneLine(fromUtf8(list_.lines[static_cast<std::size_t>(index.row())]));
+      // A line break or a tab inside a field is shown as the printed list shows it.
+      return fromUtf8(text::onOneLine(list_.lines[static_cast<std::size_t>(index.row())]));
     case Qt::FontRole:
       return QFont(QStringLiteral("Courier New"), 12);
     case Qt::ForegroundRole:
