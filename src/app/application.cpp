@@ -16,6 +16,7 @@
 #include "ui/enter_presses_button.hpp"
 #include "ui/high_contrast.hpp"
 #include "ui/italian_locale.hpp"
+#include "ui/opener_regains_focus.hpp"
 
 namespace quarvesto {
 
@@ -74,6 +75,7 @@ Application::Application(const ProgramFolder& folder, const ui::UiServices& serv
   }
   ui::useItalian();
   new ui::EnterPressesFocusedButton(this);
+  new ui::OpenerRegainsFocus(this);
 }
 
 Application::~Application() = default;

@@ -21,6 +21,8 @@
 #include "notes/numbering_dialog.hpp"
 #include "notes/open_notes_window.hpp"
 #include "ui/help/help_window.hpp"
+#include "ui/help/informative_window.hpp"
+#include "ui/help/link_text.hpp"
 #include "ui/high_contrast.hpp"
 #include "ui/widgets/picture.hpp"
 
@@ -70,6 +72,30 @@ TEST(PictureAccess, AnActingPictureIsANamedButtonPressedByKeysAndItsAction) {
   EXPECT_EQ(clicks.size(), 4);
 }
 
+// A link is a link to assistive technology, followed with Enter, Space or its
+// action, and a Tab stop outlined while it has the focus.
+TEST(LinkAccess, ALinkIsANamedLinkFollowedByKeysAndItsAction) {
+  QWidget window;
+  auto* link = new LinkText("lnkWeb", QStringLiteral("www.quarvesto.it"), &window);
+  link->resize(200, 30);
+  ASSERT_TRUE(showActive(&window));
+  QSignalSpy follows(link, &LinkText::clicked);
+  EXPECT_EQ(accessible(link)->role(), QAccessible::Link);
+  EXPECT_EQ(accessible(link)->text(QAccessible::Name), "www.quarvesto.it");
+  EXPECT_EQ(link->focusPolicy(), Qt::TabFocus);
+
+  link->clearFocus();
+  const QImage unfocused = link->grab().toImage();
+  link->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(link->hasFocus());
+  EXPECT_NE(link->grab().toImage(), unfocused) << "the focus is seen";
+  QTest::keyClick(link, Qt::Key_Return);
+  QTest::keyClick(link, Qt::Key_Space);
+  QTest::keyClick(link, Qt::Key_A);
+  accessible(link)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(follows.size(), 3);
+}
+
 // The controls of `window` a screen reader cannot name, and the pictures that
 // act but are no button to it.
 std::vector<std::string> unnamedControls(QWidget* window) {
@@ -77,12 +103,13 @@ std::vector<std::string> unnamedControls(QWidget* window) {
   for (QWidget* control : window->findChildren<QWidget*>()) {
     auto* picture = qobject_cast<ui::Picture*>(control);
     const bool acts = qobject_cast<QLineEdit*>(control) || qobject_cast<QAbstractButton*>(control) ||
-                      (picture && picture->isClickable());
+                      qobject_cast<LinkText*>(control) || (picture && picture->isClickable());
     if (!acts) continue;
     QAccessibleInterface* seen = accessible(control);
     const std::string where = window->objectName().toStdString() + ": " + control->objectName().toStdString();
     if (seen->text(QAccessible::Name).trimmed().isEmpty()) found.push_back(where + " has no name");
     if (picture && seen->role() != QAccessible::Button) found.push_back(where + " is no button");
+    if (qobject_cast<LinkText*>(control) && seen->role() != QAccessible::Link) found.push_back(where + " is no link");
   }
   return found;
 }
@@ -122,6 +149,8 @@ TEST_F(WindowAccess, EveryControlOfTheDialogsHasANameAndEveryActingPictureIsABut
       std::make_unique<TfrmIban>(nullptr, ui, QString()),
       std::make_unique<TfrmPartitaIva>(nullptr, ui, QString()),
       std::make_unique<TfrmGuida>(nullptr, folder, services.shell),
+      std::make_unique<TfrmInfo>(nullptr, folder, services.shell),
+      std::make_unique<TfrmSplash>(nullptr, folder, services.shell),
   };
   for (const auto& dialog : kDialogs) EXPECT_EQ(unnamedControls(dialog.get()), std::vector<std::string>());
   // A criterion is called by its caption, a slot's buttons by their slot.
