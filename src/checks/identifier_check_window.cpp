@@ -119,7 +119,7 @@ IdentifierCheckWindow::IdentifierCheckWindow(QWidget* owner, const ui::UiService
   layout->addWidget(field_, 0, Qt::AlignHCenter);
   layout->addStretch();
   layout->addLayout(buttons);
-  setFixedSize(kWindowSize);
+  ui::fixSizeWithinScreen(this, kWindowSize);
   ui::centreOnScreen(this);
 
   const char* const fields[] = {check.fieldName};

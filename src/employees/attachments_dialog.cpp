@@ -104,7 +104,7 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget* owner, const ProgramFolder& fold
   for (int index = 0; index < int(slots_.size()); ++index) layout->addWidget(slotBox(index));
   layout->addStretch();
   layout->addLayout(buttons);
-  setFixedSize(kClientSize);
+  ui::fixSizeWithinScreen(this, kClientSize);
   ui::centreOnScreen(this);
 
   connect(btnApplica, &QPushButton::clicked, this, &TfrmAllegaCartella::btnApplicaClick);

@@ -109,7 +109,7 @@ TfrmWebCam::TfrmWebCam(QWidget* owner, const ui::UiServices& services)
   layout->addWidget(btnSpegni, 3, 0);
   layout->addLayout(pair(btnCattura, btnSalvaFotogramma), 2, 1);
   layout->addLayout(pair(btnImportaFoto, btnClose), 3, 1);
-  setFixedSize(kClientSize);
+  ui::fixSizeWithinScreen(this, kClientSize);
   showCameraPresence();
 
   connect(&services_.camera, &ui::CameraService::frameArrived, this, &TfrmWebCam::camCameraFrame);

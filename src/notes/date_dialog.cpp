@@ -66,7 +66,7 @@ TfrmCalendario::TfrmCalendario(QWidget* owner, const ui::Clock& clock)
   layout->addWidget(lblCampo001);
   layout->addWidget(bkgCalendario);
   layout->addLayout(buttons);
-  setFixedSize(sizeHint().expandedTo(QSize(400, 330)));
+  ui::fixSizeWithinScreen(this, sizeHint().expandedTo(QSize(400, 330)));
 
   connect(btnImportaData, &QPushButton::clicked, this, &TfrmCalendario::btnImportaDataClick);
   // Enter or a double click on a day.

@@ -183,7 +183,7 @@ TfrmExpNote::TfrmExpNote(QWidget* parent, const ProgramFolder& folder, const ui:
   layout->setSpacing(0);
   layout->addLayout(content);
   layout->addWidget(band);
-  setFixedSize(kWindowSize);
+  ui::fixSizeWithinScreen(this, kWindowSize);
   ui::centreOnScreen(this);
 
   const std::vector<ui::ButtonHint> buttonHints = hints();

@@ -88,7 +88,7 @@ TfrmNumerazione::TfrmNumerazione(QWidget* owner, const ProgramFolder& folder, co
   layout->addLayout(instructions);
   layout->addWidget(grpNumerazione);
   layout->addLayout(buttons);
-  setFixedSize(470, 330);
+  ui::fixSizeWithinScreen(this, QSize(470, 330));
 
   // Installed before the focus frame's, so that the frame is hidden first when the field is left.
   txtInizio_->installEventFilter(this);

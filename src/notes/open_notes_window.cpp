@@ -40,7 +40,7 @@ TfrmRiepAperti::TfrmRiepAperti(QWidget* owner, const ui::UiServices& services, s
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(16, 16, 16, 16);
   layout->addWidget(panContainer_);
-  setFixedSize(kSize);
+  ui::fixSizeWithinScreen(this, kSize);
 
   connect(panContainer_, &ui::LineListPage::chosen, this, [this](std::optional<std::size_t> position) {
     chosen_ = position;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPainter>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <tuple>
 
@@ -17,6 +18,7 @@
 #include "employees/photo_store.hpp"
 #include "employees/slideshow_window.hpp"
 #include "employees/webcam_window.hpp"
+#include "gui.hpp"
 #include "notes/date_dialog.hpp"
 #include "notes/export_window.hpp"
 #include "notes/note_search_window.hpp"
@@ -66,6 +68,8 @@ constexpr std::pair<const char*, const char*> kNote[] = {
 }  // namespace
 
 int main(int argc, char** argv) {
+  QTemporaryDir screen;
+  quarvesto::testing::useOfficeScreen(screen.path());
   QApplication qt(argc, argv);
   const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
   quarvesto::testing::TempFolder temp;

@@ -95,6 +95,7 @@ TfrmAvvio::TfrmAvvio(const ProgramFolder& folder, const ui::UiServices& services
   layout->addLayout(middle);
   layout->addStretch();
   layout->addWidget(band);
+  ui::scrollContentsWhenTooSmall(this);
   ui::openMaximised(this);
   // The two archives first, then the pictures as they stand; the focus starts on the first archive.
   QWidget* const order[] = {btnApp01, btnApp02, imgInfo, imgGuida, imgApp01, imgApp02, imgCrediti, imgSito, imgEsci};

@@ -112,6 +112,7 @@ TfrmMenuNoteSpese::TfrmMenuNoteSpese(const ProgramFolder& folder, const ui::UiSe
   layout->addLayout(middle);
   layout->addStretch();
   layout->addLayout(bottom);
+  ui::scrollContentsWhenTooSmall(this);
   ui::openMaximised(this);
 
   // Help and exit have their keys, also from the year.

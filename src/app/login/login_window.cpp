@@ -56,7 +56,7 @@ TfrmPassword::TfrmPassword(const ProgramFolder& folder, const ui::UiServices& se
   layout->addWidget(txtPassword_);
   layout->addSpacing(6);
   layout->addLayout(buttons);
-  setFixedSize(460, 340);
+  ui::fixSizeWithinScreen(this, QSize(460, 340));
   ui::centreOnScreen(this);
 
   new ui::FocusFrames(this, kFramedFields);

@@ -72,7 +72,7 @@ TfrmCambiaPassword::TfrmCambiaPassword(const ProgramFolder& folder, const ui::Ui
                     Qt::AlignHCenter);
   layout->addLayout(fields);
   layout->addLayout(buttons);
-  setFixedSize(540, 380);
+  ui::fixSizeWithinScreen(this, QSize(540, 380));
   ui::centreOnScreen(this);
 
   new ui::FocusFrames(this, kFramedFields);

@@ -62,7 +62,7 @@ TfrmGuida::TfrmGuida(QWidget* owner, const ProgramFolder& folder, ui::ShellServi
   layout->addWidget(lblTitolo_);
   layout->addWidget(txtGuida_, 1);
   layout->addLayout(bottom);
-  setFixedSize(kClientSize);
+  ui::fixSizeWithinScreen(this, kClientSize);
   ui::centreOnScreen(this);
 }
 

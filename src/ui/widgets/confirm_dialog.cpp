@@ -59,7 +59,7 @@ ConfirmDialog::ConfirmDialog(QWidget* owner, MessageService& messages, const Con
   layout->setSpacing(kMargin);
   layout->addWidget(shpSfondo);
   layout->addLayout(buttons);
-  setFixedSize(kClientSize);
+  fixSizeWithinScreen(this, kClientSize);
 
   connect(btnStampa, &QPushButton::clicked, this, &ConfirmDialog::btnStampaClick);
   connect(btnAnnulla, &QPushButton::clicked, this, &QDialog::reject);

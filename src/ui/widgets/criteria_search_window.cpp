@@ -59,7 +59,7 @@ CriteriaSearchWindow::CriteriaSearchWindow(QWidget* owner, const UiServices& ser
   auto* frame = new QVBoxLayout(this);
   frame->setContentsMargins(16, 16, 16, 16);
   frame->addLayout(pages_);
-  setFixedSize(kSize);
+  fixSizeWithinScreen(this, kSize);
   centreOnScreen(this);
 
   std::vector<FramedField> framed;

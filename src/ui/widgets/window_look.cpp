@@ -1,10 +1,12 @@
 #include "ui/widgets/window_look.hpp"
 
 #include <QGuiApplication>
+#include <QLayout>
 #include <QLinearGradient>
 #include <QPalette>
 #include <QScreen>
 #include <QScrollArea>
+#include <QVBoxLayout>
 #include <QWidget>
 
 namespace quarvesto::ui {
@@ -41,6 +43,8 @@ QFont fieldFont(int pointSize) {
 
 namespace {
 
+constexpr qreal kUsualDpi = 96;
+
 // The window manager's frame around `window`. Before a dialog is first shown
 // it has none yet: it will get the one of the window it stands over, whose
 // title bar would otherwise push it below the middle.
@@ -59,6 +63,35 @@ void centreOnScreen(QWidget* window) {
   QRect frame = window->geometry().marginsAdded(frameMargins(window));
   frame.moveCenter(screen->availableGeometry().center());
   window->move(frame.topLeft());
+}
+
+void scrollContentsWhenTooSmall(QWidget* window) {
+  auto* form = new QWidget;
+  form->setObjectName(QStringLiteral("pnlModulo"));
+  // The form takes the window's layout, and with it the controls it places.
+  form->setLayout(window->layout());
+  // Controls the layout does not place (the focus frames) go along where they stand.
+  for (QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (child != form && !child->isWindow()) child->setParent(form);
+  auto* layout = new QVBoxLayout(window);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(scrollWhenTooSmall(form));
+}
+
+void fixSizeWithinScreen(QWidget* window, QSize size) {
+  const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+  // Text larger than usual (a desktop's font DPI) gets room in proportion, and
+  // whatever more the layout needs; the usual text keeps the usual size.
+  const qreal textScale = screen->logicalDotsPerInch() / kUsualDpi;
+  const QSize needed = textScale > 1 ? (size * textScale).expandedTo(window->layout()->minimumSize()) : size;
+  const QMargins frame = frameMargins(window);
+  const QSize room =
+      screen->availableGeometry().size() - QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+  if (needed.width() > room.width() || needed.height() > room.height()) {
+    scrollContentsWhenTooSmall(window);
+    window->findChild<QWidget*>(QStringLiteral("pnlModulo"))->setMinimumSize(needed);
+  }
+  window->setFixedSize(needed.boundedTo(room));
 }
 
 void openMaximised(QWidget* window) {

@@ -40,4 +40,13 @@ void openMaximised(QWidget* window);
 // through it.
 QScrollArea* scrollWhenTooSmall(QWidget* form);
 
+// The same for a whole window: its contents, laid out as they are, move into
+// a form (pnlModulo) that scrolls when the window is smaller than they can be.
+void scrollContentsWhenTooSmall(QWidget* window);
+
+// Fixes a laid-out window's size at `size`, or larger where larger text needs
+// more room. Where the screen's free area is smaller, the window takes what
+// there is and its contents scroll.
+void fixSizeWithinScreen(QWidget* window, QSize size);
+
 }  // namespace quarvesto::ui

@@ -4,12 +4,24 @@
 
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QPointer>
 #include <QScrollArea>
 #include <QTest>
 #include <QTimer>
 
 namespace quarvesto::testing {
+
+void useOfficeScreen(const QString& folder) {
+  if (qgetenv("QT_QPA_PLATFORM") != "offscreen") return;
+  const QString path = folder + QStringLiteral("/screen.json");
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly) ||
+      file.write(R"({"screens": [{"name": "Ufficio", "x": 0, "y": 0, "width": 1366, "height": 768,
+                  "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})") < 0)
+    qFatal("The offscreen screen cannot be described in %s", qPrintable(path));
+  qputenv("QT_QPA_PLATFORM", QFile::encodeName(QStringLiteral("offscreen:configfile=") + path));
+}
 
 bool showActive(QWidget* window) {
   window->show();

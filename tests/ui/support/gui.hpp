@@ -11,6 +11,12 @@
 // Driving real windows with the keyboard and the mouse.
 namespace quarvesto::testing {
 
+// Before the application is made: Qt's offscreen platform, which the window
+// tests use unless told otherwise, gets a screen of an office's laptop
+// (1366 x 768), so the windows are as large as they are on one, rather than
+// its own 800 x 800. The screen's description is written into `folder`.
+void useOfficeScreen(const QString& folder);
+
 // Shows a window and waits until it is the active one; false if it never is.
 bool showActive(QWidget* window);
 
