@@ -3,11 +3,11 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
-#include <QScrollArea>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QVBoxLayout>
 #include <span>
 #include <string_view>
@@ -160,7 +160,6 @@ Controls build(QWidget* window) {
   sheetLayout->addLayout(line(employee_fields::kFullWidthLine, window));
 
   auto* container = named(new QFrame, "panContainer");
-  container->setFixedSize(kContainerSize);
   auto* content = new QVBoxLayout;
   content->setContentsMargins(8, 8, 8, 8);
   content->setSpacing(8);
@@ -172,6 +171,7 @@ Controls build(QWidget* window) {
   containerLayout->addLayout(content, 1);
   containerLayout->addWidget(
       ui::statusBand(QStringLiteral("Pronto per archiviare una nuova scheda..."), controls.panInfo));
+  container->setFixedSize(ui::sizeForText(container, kContainerSize));
 
   auto* form = named(new QWidget, "pnlModulo");
   auto* centred = new QGridLayout(form);

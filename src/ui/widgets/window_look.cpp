@@ -78,12 +78,15 @@ void scrollContentsWhenTooSmall(QWidget* window) {
   layout->addWidget(scrollWhenTooSmall(form));
 }
 
+QSize sizeForText(const QWidget* widget, QSize usual) {
+  const QScreen* screen = widget->screen() ? widget->screen() : QGuiApplication::primaryScreen();
+  const qreal textScale = screen->logicalDotsPerInch() / kUsualDpi;
+  return textScale > 1 ? (usual * textScale).expandedTo(widget->layout()->minimumSize()) : usual;
+}
+
 void fixSizeWithinScreen(QWidget* window, QSize size) {
   const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-  // Text larger than usual (a desktop's font DPI) gets room in proportion, and
-  // whatever more the layout needs; the usual text keeps the usual size.
-  const qreal textScale = screen->logicalDotsPerInch() / kUsualDpi;
-  const QSize needed = textScale > 1 ? (size * textScale).expandedTo(window->layout()->minimumSize()) : size;
+  const QSize needed = sizeForText(window, size);
   const QMargins frame = frameMargins(window);
   const QSize room =
       screen->availableGeometry().size() - QSize(frame.left() + frame.right(), frame.top() + frame.bottom());

@@ -44,8 +44,13 @@ QScrollArea* scrollWhenTooSmall(QWidget* form);
 // a form (pnlModulo) that scrolls when the window is smaller than they can be.
 void scrollContentsWhenTooSmall(QWidget* window);
 
+// `usual` for a laid-out widget where the text is of the usual size; where it
+// is larger (a desktop's font DPI), as much larger and whatever more the
+// layout needs, so no text is cut.
+QSize sizeForText(const QWidget* widget, QSize usual);
+
 // Fixes a laid-out window's size at `size`, or larger where larger text needs
-// more room. Where the screen's free area is smaller, the window takes what
+// more room (sizeForText). Where the screen's free area is smaller, the window takes what
 // there is and its contents scroll.
 void fixSizeWithinScreen(QWidget* window, QSize size);
 

@@ -1,0 +1,49 @@
+#include <QDialog>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include "gui.hpp"
+#include "ui/widgets/window_look.hpp"
+
+namespace quarvesto::testing {
+namespace {
+
+struct LaidOutDialog {
+  QDialog dialog;
+  QPushButton* button = new QPushButton(QStringLiteral("Chiudi"));
+  explicit LaidOutDialog(QSize size) {
+    (new QVBoxLayout(&dialog))->addWidget(button);
+    ui::fixSizeWithinScreen(&dialog, size);
+  }
+};
+
+// A window that fits keeps its size as it was, with nothing round its form.
+TEST(WindowFits, AWindowThatFitsKeepsItsSize) {
+  LaidOutDialog fits({470, 330});
+  EXPECT_EQ(fits.dialog.size(), QSize(470, 330));
+  EXPECT_EQ(fits.dialog.minimumSize(), fits.dialog.maximumSize());
+  EXPECT_EQ(fits.dialog.findChild<QScrollArea*>(), nullptr);
+}
+
+// One larger than the screen takes the screen's free area, and its form
+// scrolls inside it at the size it was made for, every control still there.
+TEST(WindowFits, AWindowLargerThanTheScreenScrollsItsForm) {
+  const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+  const QSize wanted = screen + QSize(300, 200);
+  LaidOutDialog large(wanted);
+  EXPECT_LE(large.dialog.width(), screen.width());
+  EXPECT_LE(large.dialog.height(), screen.height());
+  auto* area = large.dialog.findChild<QScrollArea*>();
+  ASSERT_NE(area, nullptr);
+  EXPECT_EQ(area->widget()->minimumSize(), wanted);
+  EXPECT_TRUE(area->widget()->isAncestorOf(large.button));
+  ASSERT_TRUE(showActive(&large.dialog));
+  EXPECT_TRUE(area->horizontalScrollBar()->isVisible());
+  EXPECT_TRUE(area->verticalScrollBar()->isVisible());
+}
+
+}  // namespace
+}  // namespace quarvesto::testing
