@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QColor>
 
+#include "ui/widgets/window_look.hpp"
+
 namespace quarvesto::ui {
 
 namespace {
@@ -18,6 +20,7 @@ void useHighContrast(bool on) {
   state() = on;
   qApp->setStyleSheet(on ? QStringLiteral("QLineEdit:focus { border: 2px solid %1; }").arg(QColor(kFocusOutline).name())
                          : QString());
+  repaintGradientBackgrounds();
 }
 
 bool highContrast() {

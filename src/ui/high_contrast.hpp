@@ -4,7 +4,8 @@
 
 // The windows in high contrast, for colleagues with poor sight: the field with
 // the focus gets a dark outline besides its colour, and the frame round a
-// search criterion with the focus is dark. Off, nothing changes.
+// search criterion with the focus is dark, and every text stands on a white
+// background. Off, nothing changes.
 namespace quarvesto::ui {
 
 void useHighContrast(bool on);

@@ -2,9 +2,14 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <map>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -134,24 +139,29 @@ TEST_F(WindowAccess, EveryControlOfTheMainWindowsHasANameAndEveryActingPictureIs
     EXPECT_EQ(unnamedControls(window(which)), std::vector<std::string>());
 }
 
-TEST_F(WindowAccess, EveryControlOfTheDialogsHasANameAndEveryActingPictureIsAButton) {
+// The dialogs the main windows open, made as their windows make them.
+std::vector<std::unique_ptr<QWidget>> dialogs(const ProgramFolder& folder, TestServices& services) {
   const ui::UiServices ui = services.services();
   const std::filesystem::path notes = folder.noteArchive("2026");
-  const std::unique_ptr<QWidget> kDialogs[] = {
-      std::make_unique<TfrmTrovaNote>(nullptr, ui, notes),
-      std::make_unique<TfrmRiepAperti>(nullptr, ui, notes),
-      std::make_unique<TfrmExpNote>(nullptr, folder, ui, notes),
-      std::make_unique<TfrmNumerazione>(nullptr, folder, ui),
-      std::make_unique<TfrmTrovaDipendenti>(nullptr, ui, folder.employeeArchive()),
-      std::make_unique<TfrmAllegaCartella>(nullptr, folder, ui),
-      std::make_unique<TfrmWebCam>(nullptr, ui),
-      std::make_unique<TfrmCodFisc>(nullptr, ui, QString()),
-      std::make_unique<TfrmIban>(nullptr, ui, QString()),
-      std::make_unique<TfrmPartitaIva>(nullptr, ui, QString()),
-      std::make_unique<TfrmGuida>(nullptr, folder, services.shell),
-      std::make_unique<TfrmInfo>(nullptr, folder, services.shell),
-      std::make_unique<TfrmSplash>(nullptr, folder, services.shell),
-  };
+  std::vector<std::unique_ptr<QWidget>> made;
+  made.push_back(std::make_unique<TfrmTrovaNote>(nullptr, ui, notes));
+  made.push_back(std::make_unique<TfrmRiepAperti>(nullptr, ui, notes));
+  made.push_back(std::make_unique<TfrmExpNote>(nullptr, folder, ui, notes));
+  made.push_back(std::make_unique<TfrmNumerazione>(nullptr, folder, ui));
+  made.push_back(std::make_unique<TfrmTrovaDipendenti>(nullptr, ui, folder.employeeArchive()));
+  made.push_back(std::make_unique<TfrmAllegaCartella>(nullptr, folder, ui));
+  made.push_back(std::make_unique<TfrmWebCam>(nullptr, ui));
+  made.push_back(std::make_unique<TfrmCodFisc>(nullptr, ui, QString()));
+  made.push_back(std::make_unique<TfrmIban>(nullptr, ui, QString()));
+  made.push_back(std::make_unique<TfrmPartitaIva>(nullptr, ui, QString()));
+  made.push_back(std::make_unique<TfrmGuida>(nullptr, folder, services.shell));
+  made.push_back(std::make_unique<TfrmInfo>(nullptr, folder, services.shell));
+  made.push_back(std::make_unique<TfrmSplash>(nullptr, folder, services.shell));
+  return made;
+}
+
+TEST_F(WindowAccess, EveryControlOfTheDialogsHasANameAndEveryActingPictureIsAButton) {
+  const std::vector<std::unique_ptr<QWidget>> kDialogs = dialogs(folder, services);
   for (const auto& dialog : kDialogs) EXPECT_EQ(unnamedControls(dialog.get()), std::vector<std::string>());
   // A criterion is called by its caption, a slot's buttons by their slot.
   const std::tuple<QWidget*, const char*, const char*> kNames[] = {
@@ -181,6 +191,64 @@ TEST_F(WindowAccess, HighContrastOutlinesTheFocusedField) {
     EXPECT_EQ(edge().lightness() < 60, on) << "lightness " << edge().lightness();
     EXPECT_EQ(frameColour().lightness() < 60, on) << "lightness " << frameColour().lightness();
   }
+}
+
+// WCAG's contrast ratio of two colours, 1 to 21.
+double contrast(QColor one, QColor other) {
+  const auto luminance = [](QColor colour) {
+    const auto channel = [](int value) {
+      const double v = value / 255.0;
+      return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.red()) + 0.7152 * channel(colour.green()) + 0.0722 * channel(colour.blue());
+  };
+  const auto [dark, light] = std::minmax(luminance(one), luminance(other));
+  return (light + 0.05) / (dark + 0.05);
+}
+
+// The colour most of a widget's edge has in the picture of its window: what
+// its text stands on.
+QColor background(const QImage& window, QRect edge) {
+  std::map<QRgb, int> seen;
+  for (int x = edge.left(); x <= edge.right(); ++x)
+    ++seen[window.pixel(x, edge.top())], ++seen[window.pixel(x, edge.bottom())];
+  for (int y = edge.top(); y <= edge.bottom(); ++y)
+    ++seen[window.pixel(edge.left(), y)], ++seen[window.pixel(edge.right(), y)];
+  return QColor(std::max_element(seen.begin(), seen.end(), [](auto a, auto b) { return a.second < b.second; })->first);
+}
+
+// The texts of `window` under 4.5:1 against what they stand on.
+std::vector<std::string> faintTexts(QWidget* window) {
+  std::vector<std::string> found;
+  window->show();
+  const QImage picture = window->grab().toImage();
+  for (const QLabel* label : window->findChildren<QLabel*>()) {
+    if (!label->isVisible() || label->text().isEmpty()) continue;
+    const QColor text = label->palette().color(label->foregroundRole());
+    const double ratio = contrast(text, background(picture, QRect(label->mapTo(window, QPoint()), label->size())));
+    if (ratio < 4.5)
+      found.push_back(window->objectName().toStdString() + ": " + label->objectName().toStdString() + " at " +
+                      std::to_string(ratio));
+  }
+  window->hide();
+  return found;
+}
+
+// In high contrast every text of every window stands at 4.5:1 or more; the
+// usual look, which has some texts under it, stays as it is.
+TEST_F(WindowAccess, InHighContrastEveryTextStandsOutAtFourAndAHalfToOne) {
+  const std::vector<std::unique_ptr<QWidget>> kDialogs = dialogs(folder, services);
+  std::vector<QWidget*> windows;
+  for (const ui::MainWindow which : {ui::MainWindow::Login, ui::MainWindow::PasswordChange, ui::MainWindow::Launcher,
+                                     ui::MainWindow::YearMenu, ui::MainWindow::Notes, ui::MainWindow::Employees})
+    windows.push_back(window(which));
+  for (const auto& dialog : kDialogs) windows.push_back(dialog.get());
+  std::vector<std::string> usual;
+  for (QWidget* shown : windows) std::ranges::move(faintTexts(shown), std::back_inserter(usual));
+  EXPECT_FALSE(usual.empty()) << "the usual look is kept";
+  ui::useHighContrast(true);
+  for (QWidget* shown : windows) EXPECT_EQ(faintTexts(shown), std::vector<std::string>());
+  ui::useHighContrast(false);
 }
 
 // Fields are named by their captions (the colon left out) or by their row,

@@ -1,6 +1,6 @@
 #include "ui/widgets/window_look.hpp"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QLayout>
 #include <QLinearGradient>
 #include <QPalette>
@@ -9,17 +9,37 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "ui/high_contrast.hpp"
+
 namespace quarvesto::ui {
 
+namespace {
+
+constexpr const char* kGradientTop = "quarvestoGradientTop";
+constexpr const char* kGradientBottom = "quarvestoGradientBottom";
+
+}  // namespace
+
 void paintGradientBackground(QWidget* window, QColor top, QColor bottom) {
+  window->setProperty(kGradientTop, top);
+  window->setProperty(kGradientBottom, bottom);
   QLinearGradient gradient(0, 0, 0, 1);
   gradient.setCoordinateMode(QGradient::ObjectMode);
   gradient.setColorAt(0, top);
   gradient.setColorAt(1, bottom);
   QPalette palette = window->palette();
-  palette.setBrush(QPalette::Window, QBrush(gradient));
+  // In high contrast every text stands on white.
+  palette.setBrush(QPalette::Window, highContrast() ? QBrush(Qt::white) : QBrush(gradient));
   window->setPalette(palette);
   window->setAutoFillBackground(true);
+}
+
+void repaintGradientBackgrounds() {
+  for (QWidget* widget : QApplication::allWidgets()) {
+    const QVariant top = widget->property(kGradientTop);
+    if (top.isValid())
+      paintGradientBackground(widget, top.value<QColor>(), widget->property(kGradientBottom).value<QColor>());
+  }
 }
 
 QScrollArea* scrollWhenTooSmall(QWidget* form) {

@@ -21,8 +21,12 @@ inline constexpr QRgb kSteelBlue = 0xFF4682B4;
 inline constexpr Qt::WindowFlags kTitleOnlyWindow = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
 inline constexpr Qt::WindowFlags kTitleOnlyDialog = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
 
-// A vertical gradient from `top` to `bottom` filling the window's background.
+// A vertical gradient from `top` to `bottom` filling the window's background;
+// plain white in high contrast.
 void paintGradientBackground(QWidget* window, QColor top = QColor(kSteelBlue), QColor bottom = Qt::white);
+// Paints the backgrounds of the windows already made again, when high
+// contrast is turned on or off.
+void repaintGradientBackgrounds();
 
 // The password and year fields: Verdana 14 bold (DejaVu Sans where Verdana is missing).
 QFont fieldFont(int pointSize = 14);
