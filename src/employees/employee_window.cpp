@@ -74,12 +74,44 @@ TfrmDipendenti::TfrmDipendenti(const ProgramFolder& folder, const ui::UiServices
   const std::span<const employee_fields::Row> fields = employee_fields::kFields;
   new ui::FieldColours(this, ui::colourTable(fields));
   // Before the field filters, which run first: the digits-only fields swallow the window's keys too.
-  ui::connectCommands(this, ui::employee_commands::kCommands);
+  ui::connectCommands(this, ui::employee_commands::kCommands, handlers());
   new ui::EnterOrder(this, ui::enterSteps(fields));
   new ui::DigitsOnly(this, ui::namesWith(fields, ui::kDigitsOnly));
   new ui::StatusHints(this, controls_.panInfo, ui::hintsOf(ui::employee_commands::kCommands), ui::kStatusBand);
   for (const char* name : ui::namesWith(fields, ui::kUpperCase)) ui::foldWhileTyping(field(name), true);
   for (const char* name : ui::namesWith(fields, ui::kTrimmed)) ui::foldWhileTyping(field(name), false);
+}
+
+std::span<const ui::Handler<TfrmDipendenti>> TfrmDipendenti::handlers() {
+  static constexpr ui::Handler<TfrmDipendenti> kHandlers[] = {
+      {"cmdNuovo", &TfrmDipendenti::cmdNuovoClick},
+      {"cmdDuplica", &TfrmDipendenti::cmdDuplicaClick},
+      {"cmdSalva", &TfrmDipendenti::cmdSalvaClick},
+      {"cmdTrova", &TfrmDipendenti::cmdTrovaClick},
+      {"cmdFile", &TfrmDipendenti::cmdFileClick},
+      {"cmdAnteprima", &TfrmDipendenti::cmdAnteprimaClick},
+      {"cmdStampa", &TfrmDipendenti::cmdStampaClick},
+      {"cmdPrimo", &TfrmDipendenti::cmdPrimoClick},
+      {"cmdIndietro", &TfrmDipendenti::cmdIndietroClick},
+      {"cmdAvanti", &TfrmDipendenti::cmdAvantiClick},
+      {"cmdUltimo", &TfrmDipendenti::cmdUltimoClick},
+      {"cmdSlideshow", &TfrmDipendenti::cmdSlideshowClick},
+      {"cmdGuida", &TfrmDipendenti::cmdGuidaClick},
+      {"cmdEsci", &TfrmDipendenti::cmdEsciClick},
+      {"btnCaricaFoto", &TfrmDipendenti::btnCaricaFotoClick},
+      {"btnWebcam", &TfrmDipendenti::btnWebcamClick},
+      {"btnSalvaFoto", &TfrmDipendenti::btnSalvaFotoClick},
+      {"btnCancFoto", &TfrmDipendenti::btnCancFotoClick},
+      {"btnZoomFoto", &TfrmDipendenti::btnZoomFotoClick},
+      {"btnCodFisc", &TfrmDipendenti::btnCodFiscClick},
+      {"btnPartitaIva", &TfrmDipendenti::btnPartitaIvaClick},
+      {"btnIban", &TfrmDipendenti::btnIbanClick},
+      {"btnEmail", &TfrmDipendenti::btnEmailClick},
+  };
+  static_assert(
+      ui::handlesEveryCommand<TfrmDipendenti>(ui::employee_commands::kCommands, kHandlers),
+      "each row of ui::employee_commands::kCommands needs its handler here, and each handler here its row there");
+  return kHandlers;
 }
 
 QLineEdit* TfrmDipendenti::field(const char* name) {

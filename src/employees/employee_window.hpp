@@ -9,6 +9,7 @@
 #include "employees/employee_form.hpp"
 #include "employees/sheet_photo.hpp"
 #include "reports/field_texts.hpp"
+#include "ui/commands/connect_commands.hpp"
 #include "ui/navigator.hpp"
 #include "ui/record/record_window.hpp"
 #include "ui/services/ui_services.hpp"
@@ -37,7 +38,7 @@ class TfrmDipendenti : public ui::RecordWindow<TSchedaDipendente> {
   void recordWritten(std::size_t n) override;
   void recordShown(std::size_t n) override;
 
- private slots:
+ private:
   void cmdNuovoClick();
   void cmdDuplicaClick();
   void cmdTrovaClick();
@@ -57,6 +58,8 @@ class TfrmDipendenti : public ui::RecordWindow<TSchedaDipendente> {
   void btnIbanClick();
 
  private:
+  // What each button of the command table runs.
+  static std::span<const ui::Handler<TfrmDipendenti>> handlers();
   QLineEdit* field(const char* name);
   QLabel* label(const char* name);
   // The text fields as the printed sheet takes them.

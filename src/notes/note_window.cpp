@@ -88,7 +88,7 @@ TfrmNoteSpese::TfrmNoteSpese(const ProgramFolder& folder, const ui::UiServices& 
   connect(fieldColours, &ui::FieldColours::fieldLeft, this, &TfrmNoteSpese::fieldExit);
   // Before the field filters, which run first: the digits-only and amount
   // fields swallow the window's keys too.
-  ui::connectCommands(this, ui::note_commands::kCommands);
+  ui::connectCommands(this, ui::note_commands::kCommands, handlers());
   new ui::EnterOrder(this, ui::enterSteps(fields));
   new ui::DigitsOnly(this, ui::namesWith(fields, ui::kDigitsOnly));
   new AmountKeys(this, note_fields::kAmounts, note_fields::kAmountTypedLimit);
@@ -102,6 +102,32 @@ TfrmNoteSpese::TfrmNoteSpese(const ProgramFolder& folder, const ui::UiServices& 
 void TfrmNoteSpese::setArchiveFile(const std::filesystem::path& path) {
   archivePath_ = path;
   controls_.lblFile->setText(ui::fromPath(path));
+}
+
+std::span<const ui::Handler<TfrmNoteSpese>> TfrmNoteSpese::handlers() {
+  static constexpr ui::Handler<TfrmNoteSpese> kHandlers[] = {
+      {"cmdNuovo", &TfrmNoteSpese::cmdNuovoClick},
+      {"cmdSalva", &TfrmNoteSpese::cmdSalvaClick},
+      {"cmdTrova", &TfrmNoteSpese::cmdTrovaClick},
+      {"cmdAnteprima", &TfrmNoteSpese::cmdAnteprimaClick},
+      {"cmdStampa", &TfrmNoteSpese::cmdStampaClick},
+      {"cmdPrimo", &TfrmNoteSpese::cmdPrimoClick},
+      {"cmdIndietro", &TfrmNoteSpese::cmdIndietroClick},
+      {"cmdAvanti", &TfrmNoteSpese::cmdAvantiClick},
+      {"cmdUltimo", &TfrmNoteSpese::cmdUltimoClick},
+      {"cmdFogliAperti", &TfrmNoteSpese::cmdFogliApertiClick},
+      {"cmdEsporta", &TfrmNoteSpese::cmdEsportaClick},
+      {"cmdNumerazione", &TfrmNoteSpese::cmdNumerazioneClick},
+      {"cmdGuida", &TfrmNoteSpese::cmdGuidaClick},
+      {"cmdEsci", &TfrmNoteSpese::cmdEsciClick},
+      {"btnDipendente", &TfrmNoteSpese::btnDipendenteClick},
+      {"btnIban", &TfrmNoteSpese::btnIbanClick},
+      {"btnCodFisc", &TfrmNoteSpese::btnCodFiscClick},
+      {"btnCalcolaImporti", &TfrmNoteSpese::btnCalcolaImportiClick},
+  };
+  static_assert(ui::handlesEveryCommand<TfrmNoteSpese>(ui::note_commands::kCommands, kHandlers),
+                "each row of ui::note_commands::kCommands needs its handler here, and each handler here its row there");
+  return kHandlers;
 }
 
 QLineEdit* TfrmNoteSpese::field(const char* name) {

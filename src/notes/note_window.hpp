@@ -8,6 +8,7 @@
 #include "core/program_folder.hpp"
 #include "core/record.hpp"
 #include "notes/note_form.hpp"
+#include "ui/commands/connect_commands.hpp"
 #include "ui/navigator.hpp"
 #include "ui/record/record_window.hpp"
 #include "ui/services/ui_services.hpp"
@@ -38,7 +39,7 @@ class TfrmNoteSpese : public ui::RecordWindow<TSchedaNota> {
   std::filesystem::path archivePath() const override { return archivePath_; }
   void beforeSave() override;
 
- private slots:
+ private:
   void cmdNuovoClick();
   void cmdTrovaClick();
   void cmdFogliApertiClick();
@@ -55,6 +56,8 @@ class TfrmNoteSpese : public ui::RecordWindow<TSchedaNota> {
   void dateKeyDown(QLineEdit* dateField);
 
  private:
+  // What each button of the command table runs.
+  static std::span<const ui::Handler<TfrmNoteSpese>> handlers();
   QLineEdit* field(const char* name);
   QString expenseRowName(std::size_t row);
   void showChosen(std::optional<std::size_t> record);

@@ -19,7 +19,7 @@ struct Shortcut {
 };
 
 struct Command {
-  const char* name;               // the button; a click runs the window's slot `name` + "Click()"
+  const char* name;               // the button; a click runs the window's handler of this name
   const char* label = nullptr;    // what assistive technology calls the button: "Salva"
   const char* picture = nullptr;  // in :/pictures; none for a push button the form makes itself
   int width = 0;                  // 0: square

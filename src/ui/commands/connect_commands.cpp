@@ -1,24 +1,33 @@
 #include "ui/commands/connect_commands.hpp"
 
-#include <QByteArray>
-#include <QMetaMethod>
+#include <QAbstractButton>
 #include <QWidget>
 
 #include "ui/button_shortcuts.hpp"
 #include "ui/fields/controls.hpp"
+#include "ui/widgets/picture.hpp"
 
 namespace quarvesto::ui {
 
-void connectCommands(QWidget* window, std::span<const Command> commands) {
-  const QMetaObject* receiver = window->metaObject();
+namespace {
+
+void onClick(QWidget* button, QWidget* window, const std::function<void()>& run) {
+  if (auto* picture = qobject_cast<Picture*>(button))
+    QObject::connect(picture, &Picture::clicked, window, run);
+  else if (auto* pushed = qobject_cast<QAbstractButton*>(button))
+    QObject::connect(pushed, &QAbstractButton::clicked, window, run);
+  else
+    qFatal("%s: %s is no button", qPrintable(window->objectName()), qPrintable(button->objectName()));
+}
+
+}  // namespace
+
+void connectCommands(QWidget* window, std::span<const Command> commands,
+                     const std::function<std::function<void()>(const char* command)>& run) {
   for (const Command& command : commands) {
     QWidget* button = control(window, command.name);
     button->setToolTip(QString::fromUtf8(command.hint));
-    const QByteArray slot = QByteArray(command.name) + "Click()";
-    const int slotIndex = receiver->indexOfSlot(slot.constData());
-    if (slotIndex < 0) qFatal("%s: no slot %s", qPrintable(window->objectName()), slot.constData());
-    const QMetaObject* sender = button->metaObject();
-    QObject::connect(button, sender->method(sender->indexOfSignal("clicked()")), window, receiver->method(slotIndex));
+    onClick(button, window, run(command.name));
   }
   new ButtonShortcuts(window, commands);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "ui/commands/command.hpp"
@@ -10,12 +12,42 @@ class QWidget;
 
 namespace quarvesto::ui {
 
-// Gives each button of `commands` its hint as its tooltip, runs the window's
-// slot `name` + "Click()" on each of its clicks, and makes its keys press it
-// (see ButtonShortcuts: build this before the field key filters). A button or
-// a slot missing from the window is a mistake in the table and stops the
-// program at once.
-void connectCommands(QWidget* window, std::span<const Command> commands);
+// What a click on the button of the row `command` runs in its window.
+template <class Window>
+struct Handler {
+  const char* command;
+  void (Window::*run)();
+};
+
+// Every row of `commands` has one handler and every handler a row of its own:
+// the window's handler table and its command table name the same buttons.
+template <class Window>
+constexpr bool handlesEveryCommand(std::span<const Command> commands, std::span<const Handler<Window>> handlers) {
+  if (commands.size() != handlers.size()) return false;
+  for (const Command& command : commands) {
+    std::size_t found = 0;
+    for (const Handler<Window>& handler : handlers) found += std::string_view(handler.command) == command.name;
+    if (found != 1) return false;
+  }
+  return true;
+}
+
+// Gives each button of `commands` its hint as its tooltip, runs `run` on each
+// of its clicks, and makes its keys press it (see ButtonShortcuts: build this
+// before the field key filters).
+void connectCommands(QWidget* window, std::span<const Command> commands,
+                     const std::function<std::function<void()>(const char* command)>& run);
+
+// The same with the window's handler table, which handlesEveryCommand has
+// checked against `commands` when the program was built.
+template <class Window>
+void connectCommands(Window* window, std::span<const Command> commands, std::span<const Handler<Window>> handlers) {
+  connectCommands(window, commands, [window, handlers](const char* command) -> std::function<void()> {
+    for (const Handler<Window>& handler : handlers)
+      if (std::string_view(handler.command) == command) return [window, run = handler.run] { (window->*run)(); };
+    return {};
+  });
+}
 
 // The status band's hint of each button.
 std::vector<ButtonHint> hintsOf(std::span<const Command> commands);

@@ -58,7 +58,8 @@ class RecordWindowBase : public QWidget {
   UiServices services_;
   const RecordRules rules_;
 
- private slots:
+ protected:
+  // The handlers of the buttons every record window has.
   void cmdSalvaClick();
   void cmdPrimoClick();
   void cmdIndietroClick();
