@@ -7,14 +7,13 @@
 // One row per button of a record window: its picture and where it stands, its
 // hint, its keys and how the help lists them. The toolbar, the tooltips, the
 // status band's hints, the keyboard shortcuts, the clicks and the help's list
-// of keys are all read off the window's table. Qt Core only: the tool that
+// of keys, in the table's order, are all read off the window's table. Qt Core only: the tool that
 // writes Guida.pdf lists the keys without any window.
 namespace quarvesto::ui {
 
 // The keys that press a button, as the window's help topic lists them.
 struct Shortcut {
   QKeyCombination keys = {};
-  int helpLine = 0;            // the place in the help's list of keys, from 1
   const char* help = nullptr;  // what the keys do, in the help: "salva la nota"
 };
 
@@ -46,15 +45,13 @@ constexpr bool everyButtonLabelled(std::span<const Command> commands) {
   return true;
 }
 
-// The help lists every key of the table once, on lines 1 to n.
-constexpr bool helpLinesComplete(std::span<const Command> commands) {
-  int listed = 0;
-  for (const Command& command : commands) listed += command.hasShortcut() ? 1 : 0;
-  for (int line = 1; line <= listed; ++line) {
-    int found = 0;
-    for (const Command& command : commands) found += command.hasShortcut() && command.shortcut.helpLine == line;
-    if (found != 1) return false;
-  }
+// No two buttons are pressed by the same keys.
+constexpr bool shortcutsDistinct(std::span<const Command> commands) {
+  for (std::size_t i = 0; i < commands.size(); ++i)
+    for (std::size_t j = i + 1; j < commands.size(); ++j)
+      if (commands[i].hasShortcut() && commands[j].hasShortcut() &&
+          commands[i].shortcut.keys.toCombined() == commands[j].shortcut.keys.toCombined())
+        return false;
   return true;
 }
 

@@ -1,6 +1,5 @@
 #include "ui/help/help_topics.hpp"
 
-#include <algorithm>
 #include <utility>
 
 #include "ui/commands/employee_commands.hpp"
@@ -182,14 +181,9 @@ QString helpTitle(HelpTopic topic) {
 }
 
 std::vector<HelpShortcut> helpShortcuts(HelpTopic topic) {
-  std::vector<const ui::Command*> listed;
-  for (const ui::Command& command : helpText(topic).commands)
-    if (command.hasShortcut()) listed.push_back(&command);
-  std::sort(listed.begin(), listed.end(),
-            [](const ui::Command* a, const ui::Command* b) { return a->shortcut.helpLine < b->shortcut.helpLine; });
   std::vector<HelpShortcut> shortcuts;
-  for (const ui::Command* command : listed)
-    shortcuts.push_back({command->name, command->shortcut.keys, command->shortcut.help});
+  for (const ui::Command& command : helpText(topic).commands)
+    if (command.hasShortcut()) shortcuts.push_back({command.name, command.shortcut.keys, command.shortcut.help});
   return shortcuts;
 }
 
