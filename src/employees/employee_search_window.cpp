@@ -10,8 +10,7 @@ namespace quarvesto {
 
 namespace {
 
-// The record field each box searches is core's kEmployeeCriteria at the same
-// place. The boxes stand two to a row, in this order; their frames keep the
+// The boxes stand two to a row, in this order; their frames keep the
 // numbers the window has always had.
 constexpr ui::CriterionBox kBoxes[] = {
     {"txtDipendente", "effCampo01", "Cognome e nome:"}, {"txtDataNasc", "effCampo02", "Data di nascita (gg/mm/aaaa):"},
@@ -20,7 +19,8 @@ constexpr ui::CriterionBox kBoxes[] = {
     {"txtQualifica", "effCampo07", "Qualifica:"},       {"txtReparto", "effCampo08", "Reparto:"},
     {"txtMansioni", "effCampo03", "Mansioni:"},         {"txtNote", "effCampo04", "Note:"},
 };
-static_assert(std::size(kBoxes) == kEmployeeCriteria.size());
+static_assert(ui::boxesMatchCriteria(kBoxes, kEmployeeCriteria),
+              "the box txtX stands where kEmployeeCriteria lists X: put a new criterion at the same place in both");
 
 const ui::SearchLook kLook{
     .name = "TfrmTrovaDipendenti",

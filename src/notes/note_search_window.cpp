@@ -10,7 +10,6 @@ namespace quarvesto {
 
 namespace {
 
-// The record field each box searches is core's kNoteCriteria at the same place.
 constexpr ui::CriterionBox kBoxes[] = {
     {"txtNumNota", "effCampo01", "Nota Spese n."},
     {"txtData", "effCampo02", "Data emissione (gg/mm/aaaa):"},
@@ -23,7 +22,8 @@ constexpr ui::CriterionBox kBoxes[] = {
     {"txtItinerario", "effCampo09", "Itinerario:", true},
     {"txtAnnotazioni", "effCampo10", "Annotazioni:", true},
 };
-static_assert(std::size(kBoxes) == kNoteCriteria.size());
+static_assert(ui::boxesMatchCriteria(kBoxes, kNoteCriteria),
+              "the box txtX stands where kNoteCriteria lists X: put a new criterion at the same place in both");
 
 const ui::SearchLook kLook{
     .name = "TfrmTrovaNote",

@@ -31,6 +31,17 @@ struct CriterionBox {
   bool wide = false;
 };
 
+// Each box searches the record field that core's list of criteria has at its
+// place: the box txtX stands where the list has X.
+constexpr bool boxesMatchCriteria(std::span<const CriterionBox> boxes, std::span<const std::string_view> criteria) {
+  if (boxes.size() != criteria.size()) return false;
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    const std::string_view field = boxes[i].field;
+    if (!field.starts_with("txt") || field.substr(3) != criteria[i]) return false;
+  }
+  return true;
+}
+
 // What differs between the search windows.
 struct SearchLook {
   const char* name;
