@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "search_criteria.hpp"
 #include "text.hpp"
 
 namespace quarvesto {
@@ -37,74 +38,122 @@ void loadFieldInto(const char* field, std::size_t capacity, std::string& out) {
   }
 }
 
+namespace {
+
+// A field as the record lists it: its name, how many bytes of text it holds
+// and where the record keeps it.
+template <class Record>
+struct FieldWidth {
+  std::string_view name;
+  std::size_t capacity;
+  std::string Record::*member;
+};
+
+// The fields one after the other, each a length byte and its text.
+template <class Record, std::size_t N>
+constexpr std::array<FieldSpec<Record>, N> laidOut(const FieldWidth<Record> (&widths)[N]) {
+  std::array<FieldSpec<Record>, N> fields{};
+  std::size_t offset = 0;
+  for (std::size_t i = 0; i < N; ++i) {
+    fields[i] = {widths[i].name, offset, widths[i].capacity, widths[i].member};
+    offset += 1 + widths[i].capacity;
+  }
+  return fields;
+}
+
+template <class Record, std::size_t N>
+constexpr std::size_t sizeOnDisk(const std::array<FieldSpec<Record>, N>& fields) {
+  return fields.back().offset + 1 + fields.back().capacity;
+}
+
+template <class Record, std::size_t N, std::size_t M>
+constexpr bool namesFields(const std::array<FieldSpec<Record>, N>& fields,
+                           const std::array<std::string_view, M>& names) {
+  for (const std::string_view name : names)
+    if (std::none_of(fields.begin(), fields.end(), [name](const FieldSpec<Record>& f) { return f.name == name; }))
+      return false;
+  return true;
+}
+
+}  // namespace
+
 using N = TSchedaNota;
-const std::array<FieldSpec<N>, 31> TSchedaNota::kFields = {{
-    {"NumNota", 0, 20, &N::NumNota},
-    {"Data", 21, 10, &N::Data},
-    {"DataPar", 32, 10, &N::DataPar},
-    {"DataRie", 43, 10, &N::DataRie},
-    {"Ufficio", 54, 120, &N::Ufficio},
-    {"Dipendente", 175, 50, &N::Dipendente},
-    {"TelCel", 226, 30, &N::TelCel},
-    {"Iban", 257, 27, &N::Iban},
-    {"CodFisc", 285, 16, &N::CodFisc},
-    {"Documenti01", 302, 250, &N::Documenti01},
-    {"Documenti02", 553, 250, &N::Documenti02},
-    {"Documenti03", 804, 250, &N::Documenti03},
-    {"Documenti04", 1055, 250, &N::Documenti04},
-    {"Documenti05", 1306, 250, &N::Documenti05},
-    {"Documenti06", 1557, 250, &N::Documenti06},
-    {"Importo01", 1808, 12, &N::Importo01},
-    {"Importo02", 1821, 12, &N::Importo02},
-    {"Importo03", 1834, 12, &N::Importo03},
-    {"Importo04", 1847, 12, &N::Importo04},
-    {"Importo05", 1860, 12, &N::Importo05},
-    {"Importo06", 1873, 12, &N::Importo06},
-    {"ImportoTot", 1886, 20, &N::ImportoTot},
-    {"Causale04", 1907, 50, &N::Causale04},
-    {"Causale05", 1958, 50, &N::Causale05},
-    {"Causale06", 2009, 50, &N::Causale06},
-    {"TotAllegati", 2060, 5, &N::TotAllegati},
-    {"Scopo", 2066, 250, &N::Scopo},
-    {"Destinazione", 2317, 250, &N::Destinazione},
-    {"Itinerario", 2568, 250, &N::Itinerario},
-    {"Mezzi", 2819, 250, &N::Mezzi},
-    {"Annotazioni", 3070, 250, &N::Annotazioni},
-}};
+constexpr auto kNoteFields = laidOut<N>({
+    {"NumNota", 20, &N::NumNota},
+    {"Data", 10, &N::Data},
+    {"DataPar", 10, &N::DataPar},
+    {"DataRie", 10, &N::DataRie},
+    {"Ufficio", 120, &N::Ufficio},
+    {"Dipendente", 50, &N::Dipendente},
+    {"TelCel", 30, &N::TelCel},
+    {"Iban", 27, &N::Iban},
+    {"CodFisc", 16, &N::CodFisc},
+    {"Documenti01", 250, &N::Documenti01},
+    {"Documenti02", 250, &N::Documenti02},
+    {"Documenti03", 250, &N::Documenti03},
+    {"Documenti04", 250, &N::Documenti04},
+    {"Documenti05", 250, &N::Documenti05},
+    {"Documenti06", 250, &N::Documenti06},
+    {"Importo01", 12, &N::Importo01},
+    {"Importo02", 12, &N::Importo02},
+    {"Importo03", 12, &N::Importo03},
+    {"Importo04", 12, &N::Importo04},
+    {"Importo05", 12, &N::Importo05},
+    {"Importo06", 12, &N::Importo06},
+    {"ImportoTot", 20, &N::ImportoTot},
+    {"Causale04", 50, &N::Causale04},
+    {"Causale05", 50, &N::Causale05},
+    {"Causale06", 50, &N::Causale06},
+    {"TotAllegati", 5, &N::TotAllegati},
+    {"Scopo", 250, &N::Scopo},
+    {"Destinazione", 250, &N::Destinazione},
+    {"Itinerario", 250, &N::Itinerario},
+    {"Mezzi", 250, &N::Mezzi},
+    {"Annotazioni", 250, &N::Annotazioni},
+});
+static_assert(sizeOnDisk(kNoteFields) == N::kSize,
+              "a note's fields no longer fill its 3321 bytes: a new or wider field changes the file format");
+static_assert(namesFields(kNoteFields, kNoteCriteria), "every note search criterion must name a field of the note");
+const std::array<FieldSpec<N>, 31> TSchedaNota::kFields = kNoteFields;
 
 using D = TSchedaDipendente;
-const std::array<FieldSpec<D>, 31> TSchedaDipendente::kFields = {{
-    {"Dipendente", 0, 50, &D::Dipendente},
-    {"Sesso", 51, 1, &D::Sesso},
-    {"DataNasc", 53, 10, &D::DataNasc},
-    {"Cittadinanza", 64, 50, &D::Cittadinanza},
-    {"LuogoNasc", 115, 50, &D::LuogoNasc},
-    {"Indirizzo", 166, 120, &D::Indirizzo},
-    {"Citta", 287, 50, &D::Citta},
-    {"Cap", 338, 10, &D::Cap},
-    {"Nazione", 349, 50, &D::Nazione},
-    {"CodFisc", 400, 16, &D::CodFisc},
-    {"Civile", 417, 50, &D::Civile},
-    {"PartitaIva", 468, 11, &D::PartitaIva},
-    {"Studio", 480, 120, &D::Studio},
-    {"Lingue", 601, 120, &D::Lingue},
-    {"Email", 722, 50, &D::Email},
-    {"Tel", 773, 30, &D::Tel},
-    {"Cel", 804, 30, &D::Cel},
-    {"Qualifica", 835, 50, &D::Qualifica},
-    {"Reparto", 886, 50, &D::Reparto},
-    {"Disponibilita", 937, 120, &D::Disponibilita},
-    {"Mansioni", 1058, 250, &D::Mansioni},
-    {"Iban", 1309, 27, &D::Iban},
-    {"DataAss", 1337, 10, &D::DataAss},
-    {"Retribuzione", 1348, 250, &D::Retribuzione},
-    {"Note", 1599, 250, &D::Note},
-    {"File01", 1850, 250, &D::File01},
-    {"File02", 2101, 250, &D::File02},
-    {"File03", 2352, 250, &D::File03},
-    {"Desc01", 2603, 250, &D::Desc01},
-    {"Desc02", 2854, 250, &D::Desc02},
-    {"Desc03", 3105, 250, &D::Desc03},
-}};
+constexpr auto kEmployeeFields = laidOut<D>({
+    {"Dipendente", 50, &D::Dipendente},
+    {"Sesso", 1, &D::Sesso},
+    {"DataNasc", 10, &D::DataNasc},
+    {"Cittadinanza", 50, &D::Cittadinanza},
+    {"LuogoNasc", 50, &D::LuogoNasc},
+    {"Indirizzo", 120, &D::Indirizzo},
+    {"Citta", 50, &D::Citta},
+    {"Cap", 10, &D::Cap},
+    {"Nazione", 50, &D::Nazione},
+    {"CodFisc", 16, &D::CodFisc},
+    {"Civile", 50, &D::Civile},
+    {"PartitaIva", 11, &D::PartitaIva},
+    {"Studio", 120, &D::Studio},
+    {"Lingue", 120, &D::Lingue},
+    {"Email", 50, &D::Email},
+    {"Tel", 30, &D::Tel},
+    {"Cel", 30, &D::Cel},
+    {"Qualifica", 50, &D::Qualifica},
+    {"Reparto", 50, &D::Reparto},
+    {"Disponibilita", 120, &D::Disponibilita},
+    {"Mansioni", 250, &D::Mansioni},
+    {"Iban", 27, &D::Iban},
+    {"DataAss", 10, &D::DataAss},
+    {"Retribuzione", 250, &D::Retribuzione},
+    {"Note", 250, &D::Note},
+    {"File01", 250, &D::File01},
+    {"File02", 250, &D::File02},
+    {"File03", 250, &D::File03},
+    {"Desc01", 250, &D::Desc01},
+    {"Desc02", 250, &D::Desc02},
+    {"Desc03", 250, &D::Desc03},
+});
+static_assert(sizeOnDisk(kEmployeeFields) == D::kSize,
+              "an employee's fields no longer fill the 3356 bytes: a new or wider field changes the file format");
+static_assert(namesFields(kEmployeeFields, kEmployeeCriteria),
+              "every employee search criterion must name a field of the sheet");
+const std::array<FieldSpec<D>, 31> TSchedaDipendente::kFields = kEmployeeFields;
 
 }  // namespace quarvesto
