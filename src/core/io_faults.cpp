@@ -15,7 +15,8 @@ struct Slot {
   std::atomic<int> error = 0;
   std::atomic<std::size_t> passed = 0;
 };
-static_assert(std::atomic<unsigned>::is_always_lock_free && std::atomic<std::size_t>::is_always_lock_free);
+static_assert(std::atomic<unsigned>::is_always_lock_free && std::atomic<std::size_t>::is_always_lock_free,
+              "the seam is called from signal handlers: its counters must need no lock on this machine");
 
 constexpr std::size_t kOperations = static_cast<std::size_t>(Operation::Close) + 1;
 

@@ -200,7 +200,8 @@ void TfrmDipendenti::cmdTrovaClick() {
 void TfrmDipendenti::cmdFileClick() {
   // The record's order: the three file names, then the three descriptions.
   constexpr auto& kLabels = employee_fields::kAttachmentLabels;
-  static_assert(std::size(kLabels) == 2 * std::tuple_size_v<AttachmentSlots>);
+  static_assert(std::size(kLabels) == 2 * std::tuple_size_v<AttachmentSlots>,
+                "each attachment slot needs its file name and its description label in kAttachmentLabels");
   AttachmentSlots attachments;
   for (std::size_t k = 0; k < attachments.size(); ++k) {
     attachments[k] = {ui::trimmed(label(kLabels[k].first)->text()),

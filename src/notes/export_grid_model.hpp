@@ -36,7 +36,8 @@ inline constexpr ExportColumn kExportColumns[] = {
     {"colTotAllegati", "N. totale allegati", 140, false},
     {"colImportoTot", "Totale spese", 150, false},
 };
-static_assert(std::size(kExportColumns) == std::tuple_size_v<ExportRow> + 1);
+static_assert(std::size(kExportColumns) == std::tuple_size_v<ExportRow> + 1,
+              "each value of ExportRow needs its column here, after the row number's");
 
 // The rows of the export window's grid. It starts with the ten empty rows of
 // the window's design; once the archive is read it holds one row per record,
