@@ -5,7 +5,7 @@
 #include <unistd.h>
 
 #include "support/temp_folder.hpp"
-#include "support/test_services.hpp"
+#include "test_services.hpp"
 #include "ui/qt_text.hpp"
 
 namespace quarvesto::testing {
