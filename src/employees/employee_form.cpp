@@ -132,12 +132,21 @@ QVBoxLayout* fieldColumn(QWidget* window) {
 
 }  // namespace
 
+constexpr ui::HeldField<Controls> kHeldFields[] = {
+    {"txtDipendente", &Controls::txtDipendente}, {"txtCodFisc", &Controls::txtCodFisc},
+    {"txtPartitaIva", &Controls::txtPartitaIva}, {"txtIban", &Controls::txtIban},
+    {"txtEmail", &Controls::txtEmail},
+};
+static_assert(ui::heldFieldsExist<TSchedaDipendente, Controls>(employee_fields::kFields, kHeldFields),
+              "a field the window holds must be a row of employee_fields::kFields");
+
 Controls build(QWidget* window) {
   ui::paintGradientBackground(window, QColor(kTopBlue));
-  for (const employee_fields::Row& row : employee_fields::kFields) textField(row, window);
+  Controls controls{};
+  for (const employee_fields::Row& row : employee_fields::kFields)
+    ui::holdField<Controls>(controls, kHeldFields, row.name, textField(row, window));
   for (const auto& [name, member] : employee_fields::kAttachmentLabels) ui::hiddenLabel(window, name);
 
-  Controls controls{};
   controls.imgBianco = new PhotoBox("imgBianco", kPhotoSize, window);
   controls.imgBianco->setPicture(reports::placeholderPortrait());
   controls.imgBianco->hide();

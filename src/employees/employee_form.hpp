@@ -3,6 +3,7 @@
 #include <QSize>
 
 class QLabel;
+class QLineEdit;
 class QWidget;
 
 namespace quarvesto {
@@ -16,9 +17,14 @@ inline constexpr QSize kContainerSize{996, 692};
 // The photo box and the placeholder portrait.
 inline constexpr QSize kPhotoSize{307, 394};
 
-// The controls the window works with besides its text fields and buttons,
-// which it finds by name.
+// The controls the window works with by themselves; the other text fields it
+// goes through in the field table.
 struct Controls {
+  QLineEdit* txtDipendente;
+  QLineEdit* txtCodFisc;
+  QLineEdit* txtPartitaIva;
+  QLineEdit* txtIban;
+  QLineEdit* txtEmail;
   QLabel* panInfo;
   PhotoBox* imgFoto;
   // Hidden; holds the placeholder portrait.

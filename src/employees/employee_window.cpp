@@ -145,7 +145,7 @@ void TfrmDipendenti::clear() {
   for (const auto& [name, member] : employee_fields::kAttachmentLabels) label(name)->clear();
   photo_.showPlaceholder();
   setPosition(0);
-  field("txtDipendente")->setFocus();
+  controls_.txtDipendente->setFocus();
 }
 
 void TfrmDipendenti::recordShown(std::size_t n) {
@@ -176,7 +176,7 @@ void TfrmDipendenti::cmdDuplicaClick() {
   for (const auto& [name, member] : employee_fields::kAttachmentLabels) label(name)->clear();
   setPosition(0);
   photo_.showPlaceholder();
-  field("txtDipendente")->setFocus();
+  controls_.txtDipendente->setFocus();
   services_.messages.information(this, message(employee_messages::kDuplicated));
 }
 
@@ -268,19 +268,19 @@ void TfrmDipendenti::btnZoomFotoClick() {
 
 // A tax code of digits only is a firm's: it is checked as a VAT number.
 void TfrmDipendenti::btnCodFiscClick() {
-  showTaxCodeFieldCheck(this, services_, field("txtCodFisc")->text());
+  showTaxCodeFieldCheck(this, services_, controls_.txtCodFisc->text());
 }
 
 void TfrmDipendenti::btnPartitaIvaClick() {
-  showVatCheck(this, services_, field("txtPartitaIva")->text());
+  showVatCheck(this, services_, controls_.txtPartitaIva->text());
 }
 
 void TfrmDipendenti::btnIbanClick() {
-  showIbanCheck(this, services_, field("txtIban")->text());
+  showIbanCheck(this, services_, controls_.txtIban->text());
 }
 
 void TfrmDipendenti::btnEmailClick() {
-  TMisc::Open(services_.shell, mailLink(ui::trimmed(field("txtEmail")->text())));
+  TMisc::Open(services_.shell, mailLink(ui::trimmed(controls_.txtEmail->text())));
 }
 
 }  // namespace quarvesto

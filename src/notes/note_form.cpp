@@ -3,11 +3,11 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
-#include <QScrollArea>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "core/record.hpp"
@@ -133,16 +133,21 @@ void placeFields(QGridLayout* layout, int number, QWidget* window, QPushButton* 
 
 }  // namespace
 
-Controls build(QWidget* window) {
-  for (const note_fields::Row& row : note_fields::kFields) textField(row, window);
-  auto f = [window](const char* name) { return ui::control<QLineEdit>(window, name); };
-  f("txtNumNota")->setPalette([&] {
-    QPalette brown = f("txtNumNota")->palette();
-    brown.setColor(QPalette::Text, QColor(0x8B, 0x45, 0x13));
-    return brown;
-  }());
+constexpr ui::HeldField<Controls> kHeldFields[] = {
+    {"txtNumNota", &Controls::txtNumNota}, {"txtData", &Controls::txtData}, {"txtDataPar", &Controls::txtDataPar},
+    {"txtUfficio", &Controls::txtUfficio}, {"txtIban", &Controls::txtIban}, {"txtCodFisc", &Controls::txtCodFisc},
+};
+static_assert(ui::heldFieldsExist<TSchedaNota, Controls>(note_fields::kFields, kHeldFields),
+              "a field the window holds must be a row of note_fields::kFields");
 
+Controls build(QWidget* window) {
   Controls controls{};
+  for (const note_fields::Row& row : note_fields::kFields)
+    ui::holdField<Controls>(controls, kHeldFields, row.name, textField(row, window));
+  QPalette brown = controls.txtNumNota->palette();
+  brown.setColor(QPalette::Text, QColor(0x8B, 0x45, 0x13));
+  controls.txtNumNota->setPalette(brown);
+
   controls.lblFile = ui::hiddenLabel(window, "lblFile");
   controls.lblInizio = ui::hiddenLabel(window, "lblInizio", QStringLiteral("1"));
   for (const char* name : note_fields::kAmountOperands) ui::hiddenLabel(window, name, QStringLiteral("0,00"));

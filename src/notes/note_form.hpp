@@ -1,13 +1,21 @@
 #pragma once
 
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QWidget;
 
 namespace quarvesto::note_form {
 
-// The controls the window works with besides its text fields, which it finds by name.
+// The controls the window works with by themselves; the other text fields it
+// goes through in the field table.
 struct Controls {
+  QLineEdit* txtNumNota;
+  QLineEdit* txtData;
+  QLineEdit* txtDataPar;
+  QLineEdit* txtUfficio;
+  QLineEdit* txtIban;
+  QLineEdit* txtCodFisc;
   QLabel* lblFile;
   QLabel* lblInizio;
   QLabel* panInfo;

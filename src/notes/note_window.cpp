@@ -138,7 +138,7 @@ void TfrmNoteSpese::clear() {
   for (const note_fields::Row& row : note_fields::kFields) {
     if (row.member != &TSchedaNota::Ufficio) field(row.name)->clear();
   }
-  field("txtData")->setText(services_.clock.today().toString(ui::kDateFormat));
+  controls_.txtData->setText(services_.clock.today().toString(ui::kDateFormat));
   setPosition(0);
 }
 
@@ -153,16 +153,16 @@ void TfrmNoteSpese::showEvent(QShowEvent* event) {
     // A settings file that cannot be read holds no office.
     ui::logFailure(this, failure);
   }
-  field("txtUfficio")->setText(ui::fromUtf8(office));
+  controls_.txtUfficio->setText(ui::fromUtf8(office));
   clear();
-  field("txtNumNota")->setFocus();
+  controls_.txtNumNota->setFocus();
 }
 
 // cmdEsci or the close box: the office is kept for next time, then back to the launcher.
 void TfrmNoteSpese::closeEvent(QCloseEvent* event) {
   event->ignore();
   try {
-    Settings(folder_).setOffice(ui::toUtf8(ui::trimmed(field("txtUfficio")->text())));
+    Settings(folder_).setOffice(ui::toUtf8(ui::trimmed(controls_.txtUfficio->text())));
   } catch (const IoError& failure) {
     showAccessFailure(ui::MessageKind::Warning, failure);
   }
@@ -187,8 +187,8 @@ void TfrmNoteSpese::cmdNuovoClick() {
     services_.messages.error(this, QString::fromUtf8(note_messages::kAccess));
     return;
   }
-  field("txtNumNota")->setText(ui::fromUtf8(numbering::proposedNumber(*inizio, count)));
-  field("txtDataPar")->setFocus();
+  controls_.txtNumNota->setText(ui::fromUtf8(numbering::proposedNumber(*inizio, count)));
+  controls_.txtDataPar->setFocus();
 }
 
 // Leaving the field being edited applies its leave rule before the note is
@@ -268,11 +268,11 @@ void TfrmNoteSpese::importEmployee(std::optional<std::size_t> record) {
 }
 
 void TfrmNoteSpese::btnIbanClick() {
-  showIbanCheck(this, services_, field("txtIban")->text());
+  showIbanCheck(this, services_, controls_.txtIban->text());
 }
 
 void TfrmNoteSpese::btnCodFiscClick() {
-  showTaxCodeFieldCheck(this, services_, field("txtCodFisc")->text());
+  showTaxCodeFieldCheck(this, services_, controls_.txtCodFisc->text());
 }
 
 void TfrmNoteSpese::btnCalcolaImportiClick() {

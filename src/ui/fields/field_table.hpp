@@ -12,6 +12,8 @@
 #include "ui/fields/enter_order.hpp"
 #include "ui/fields/field_colours.hpp"
 
+class QLineEdit;
+
 // One table row per text field of a window; the Enter order, the colours, the
 // key filters, the widths and the save checks are read off the table.
 namespace quarvesto::ui {
@@ -112,6 +114,32 @@ std::vector<EnterStep> enterSteps(std::span<const FieldRow<Record>> rows) {
   for (std::size_t i = 0; i < rows.size(); ++i)
     steps.push_back({rows[i].name, rows[i].next ? rows[i].next : rows[(i + 1) % rows.size()].name});
   return steps;
+}
+
+// A text field the window works with by itself, and the member of its
+// controls that holds it.
+template <class Controls>
+struct HeldField {
+  const char* name;
+  QLineEdit* Controls::*member;
+};
+
+// Every held field is a row of `fields`.
+template <class Record, class Controls>
+constexpr bool heldFieldsExist(std::span<const FieldRow<Record>> fields, std::span<const HeldField<Controls>> held) {
+  for (const HeldField<Controls>& h : held) {
+    bool found = false;
+    for (const FieldRow<Record>& row : fields) found = found || std::string_view(row.name) == h.name;
+    if (!found) return false;
+  }
+  return true;
+}
+
+// Puts the field just made for `row` into its member of `controls`, when it is held.
+template <class Controls>
+void holdField(Controls& controls, std::span<const HeldField<Controls>> held, const char* row, QLineEdit* made) {
+  for (const HeldField<Controls>& h : held)
+    if (std::string_view(h.name) == row) controls.*(h.member) = made;
 }
 
 }  // namespace quarvesto::ui
