@@ -2,7 +2,6 @@
 
 #include <QCloseEvent>
 #include <QDir>
-#include <QLabel>
 #include <QLineEdit>
 #include <filesystem>
 #include <optional>
@@ -118,10 +117,6 @@ QLineEdit* TfrmDipendenti::field(const char* name) {
   return ui::control<QLineEdit>(this, name);
 }
 
-QLabel* TfrmDipendenti::label(const char* name) {
-  return ui::control<QLabel>(this, name);
-}
-
 reports::FieldTexts TfrmDipendenti::fieldTexts() {
   return reports::fieldTexts(pageFields(shownRecord()));
 }
@@ -142,7 +137,7 @@ void TfrmDipendenti::writePhoto(const std::filesystem::path& file, const std::fu
 
 void TfrmDipendenti::clear() {
   for (const employee_fields::Row& row : employee_fields::kFields) field(row.name)->clear();
-  for (const auto& [name, member] : employee_fields::kAttachmentLabels) label(name)->clear();
+  keep({});
   photo_.showPlaceholder();
   setPosition(0);
   controls_.txtDipendente->setFocus();
@@ -173,7 +168,7 @@ void TfrmDipendenti::cmdDuplicaClick() {
     services_.messages.warning(this, message(employee_messages::kDuplicateNew));
     return;
   }
-  for (const auto& [name, member] : employee_fields::kAttachmentLabels) label(name)->clear();
+  keep({});
   setPosition(0);
   photo_.showPlaceholder();
   controls_.txtDipendente->setFocus();
@@ -202,18 +197,18 @@ void TfrmDipendenti::cmdFileClick() {
   constexpr auto& kLabels = employee_fields::kAttachmentLabels;
   static_assert(std::size(kLabels) == 2 * std::tuple_size_v<AttachmentSlots>,
                 "each attachment slot needs its file name and its description label in kAttachmentLabels");
+  const auto text = [this](std::size_t k) { return ui::trimmed(ui::fromUtf8(kept().*(kLabels[k].second))); };
   AttachmentSlots attachments;
-  for (std::size_t k = 0; k < attachments.size(); ++k) {
-    attachments[k] = {ui::trimmed(label(kLabels[k].first)->text()),
-                      ui::trimmed(label(kLabels[k + attachments.size()].first)->text())};
-  }
+  for (std::size_t k = 0; k < attachments.size(); ++k) attachments[k] = {text(k), text(k + attachments.size())};
   const std::optional<AttachmentSlots> taken =
       TfrmAllegaCartella::edit(this, folder_, services_, ui::caller_words::kEmployeeWindow, attachments);
   if (!taken) return;
+  TSchedaDipendente sheet = kept();
   for (std::size_t k = 0; k < taken->size(); ++k) {
-    label(kLabels[k].first)->setText((*taken)[k].file);
-    label(kLabels[k + taken->size()].first)->setText((*taken)[k].description);
+    sheet.*(kLabels[k].second) = ui::toUtf8((*taken)[k].file);
+    sheet.*(kLabels[k + taken->size()].second) = ui::toUtf8((*taken)[k].description);
   }
+  keep(sheet);
 }
 
 void TfrmDipendenti::cmdAnteprimaClick() {

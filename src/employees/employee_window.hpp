@@ -14,7 +14,6 @@
 #include "ui/record/record_window.hpp"
 #include "ui/services/ui_services.hpp"
 
-class QLabel;
 class QLineEdit;
 
 namespace quarvesto {
@@ -61,7 +60,6 @@ class TfrmDipendenti : public ui::RecordWindow<TSchedaDipendente> {
   // What each button of the command table runs.
   static std::span<const ui::Handler<TfrmDipendenti>> handlers();
   QLineEdit* field(const char* name);
-  QLabel* label(const char* name);
   // The text fields as the printed sheet takes them.
   reports::FieldTexts fieldTexts();
   // Runs `write`, which writes the photo to `file`, and tells a failure.

@@ -12,11 +12,11 @@
 #include "ui/qt_text.hpp"
 
 // A record window shows each field of its record in the text field of its
-// row of the window's field table, and the fields it does not show in hidden
-// labels.
+// row of the window's field table; the fields it keeps without showing them
+// it holds itself, and hidden labels repeat them.
 namespace quarvesto::ui {
 
-// A record field held in a hidden label of the window.
+// A record field the window keeps without showing, and the hidden label that repeats it.
 template <class Record>
 using LabelField = std::pair<const char*, std::string Record::*>;
 
@@ -26,14 +26,20 @@ struct RecordForm {
   std::span<const LabelField<Record>> labels = {};
 };
 
-// The record as the window holds it, texts as they stand.
+// The record as the window holds it: the text fields as they stand, the
+// other fields as `kept`.
 template <class Record>
-Record recordFromFields(const QWidget* window, const RecordForm<Record>& form) {
-  Record record;
+Record recordFromFields(const QWidget* window, const RecordForm<Record>& form, const Record& kept = {}) {
+  Record record = kept;
   for (const FieldRow<Record>& row : form.fields)
     record.*(row.member) = toUtf8(control<QLineEdit>(window, row.name)->text());
-  for (const auto& [name, member] : form.labels) record.*member = toUtf8(control<QLabel>(window, name)->text());
   return record;
+}
+
+// Repeats the kept fields of `record` in their hidden labels.
+template <class Record>
+void showInLabels(QWidget* window, const Record& record, const RecordForm<Record>& form) {
+  for (const auto& [name, member] : form.labels) control<QLabel>(window, name)->setText(fromUtf8(record.*member));
 }
 
 // Puts every field of `record` into the window.
@@ -45,7 +51,7 @@ void showInFields(QWidget* window, const Record& record, const RecordForm<Record
     // A long text is read from its beginning.
     shown->setCursorPosition(0);
   }
-  for (const auto& [name, member] : form.labels) control<QLabel>(window, name)->setText(fromUtf8(record.*member));
+  showInLabels(window, record, form);
 }
 
 }  // namespace quarvesto::ui

@@ -80,16 +80,25 @@ class RecordWindow : public RecordWindowBase {
   void showRecord(std::size_t n) {
     const Record record = archive().read(n);
     showInFields(this, record, form_);
+    kept_ = record;
     setPosition(n);
     recordShown(n);
   }
 
   // The record as the fields show it now, edits included.
-  Record shownRecord() const { return recordFromFields(this, form_); }
+  Record shownRecord() const { return recordFromFields(this, form_, kept_); }
 
  protected:
   RecordWindow(const UiServices& services, const RecordForm<Record>& form, const RecordRules& rules)
       : RecordWindowBase(services, rules), form_(form) {}
+
+  // The fields the window keeps without showing them (the form's labels), as
+  // the record last shown left them or as `keep` set them.
+  const Record& kept() const { return kept_; }
+  void keep(const Record& record) {
+    kept_ = record;
+    showInLabels(this, record, form_);
+  }
 
   // `wanted` when it is a control the user can see, else the first field.
   void focusVisibleField(QWidget* wanted) {
@@ -161,6 +170,7 @@ class RecordWindow : public RecordWindowBase {
   }
 
   RecordForm<Record> form_;
+  Record kept_;
 };
 
 }  // namespace quarvesto::ui

@@ -763,15 +763,18 @@ TEST_F(EmployeeWindowTest, EveryShowingStartsOnANewSheet) {
   EXPECT_EQ(archive().read(1).Note, "") << "nothing was saved on closing";
 }
 
+// The window keeps the sheet's attachments, shows them in its six hidden
+// labels, hands them to the attachments dialog and takes back what it applies.
 TEST_F(EmployeeWindowTest, TheAttachmentsDialogTakesAndGivesBackTheSixHiddenLabels) {
   TSchedaDipendente sheet;
   sheet.Dipendente = "Rossi Mario";
+  sheet.File01 = "carta.pdf";
   sheet.File02 = "contratto.pdf";
   sheet.Desc02 = "Contratto firmato";
   sheet.Desc03 = "Senza file";
   archive().append(sheet);
   press("cmdPrimo");
-  label("lblFile01")->setText(QStringLiteral("  carta.pdf "));
+  EXPECT_EQ(label("lblFile01")->text(), "carta.pdf");
   std::map<QString, QString> seen;
   const auto open = [this] { QTest::mouseClick(find(employees, "cmdFile"), Qt::LeftButton); };
   EXPECT_EQ(driveModal(open,
