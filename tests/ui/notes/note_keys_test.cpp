@@ -6,6 +6,7 @@
 #include "note_fixture.hpp"
 #include "notes/date_dialog.hpp"
 #include "notes/note_fields.hpp"
+#include "ui/commands/note_commands.hpp"
 #include "ui/high_contrast.hpp"
 
 namespace quarvesto::testing {
@@ -126,15 +127,23 @@ TEST_F(NoteKeysTest, EnterRunsRoundTheNoteWithoutPressingTheTotalButton) {
 
 // Tab goes through the note as Enter does, each field's button right after it,
 // then through the toolbar, and from its last picture back to the first field.
+// Tab goes field by field, each field's button after it, then along the
+// toolbar in the table's order and back to the first field.
 TEST_F(NoteKeysTest, TabFollowsTheNoteButStopsInTheAttachmentCount) {
   const auto steps = ui::enterSteps<TSchedaNota>(note_fields::kFields);
-  const std::pair<const char*, const char*> kTabs[] = {
+  std::vector<std::pair<const char*, const char*>> tabs = {
       {"txtCodFisc", "btnCodFisc"},         {"btnCodFisc", "txtDocumenti01"},       {"txtImporto06", "txtTotAllegati"},
       {"txtTotAllegati", "txtTotAllegati"}, {"btnCalcolaImporti", "txtImportoTot"}, {"txtImportoTot", "txtScopo"},
-      {"txtDataPar", "txtDataRie"},         {steps.back().from, "cmdNuovo"},        {"cmdNuovo", "cmdSalva"},
-      {"cmdEsci", steps.front().from},
+      {"txtDataPar", "txtDataRie"},
   };
-  for (const auto& [from, to] : kTabs) {
+  const char* previous = steps.back().from;
+  for (const ui::Command& command : ui::note_commands::kCommands) {
+    if (command.by) continue;
+    tabs.emplace_back(previous, command.name);
+    previous = command.name;
+  }
+  tabs.emplace_back(previous, steps.front().from);
+  for (const auto& [from, to] : tabs) {
     find(notes, from)->setFocus();
     QTest::keyClick(focused(), Qt::Key_Tab);
     EXPECT_EQ(focused()->objectName(), QString::fromLatin1(to)) << from;

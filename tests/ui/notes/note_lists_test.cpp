@@ -1,8 +1,10 @@
 #include <QListView>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "core/list_line.hpp"
+#include "core/search_criteria.hpp"
 #include "list_window.hpp"
 #include "note_fixture.hpp"
 #include "notes/note_search_window.hpp"
@@ -237,21 +239,29 @@ TEST_F(NoteListsTest, APrinterFailureIsToldAndTheListStays) {
   EXPECT_EQ(shown(), std::vector<ShownMessage>{warning("Attenzione: la stampa non è andata a buon fine.")});
 }
 
+// Each criterion of core's list in turn, as Enter goes round them: its box
+// has the focus and only its frame shows.
 TEST_F(NoteListsTest, CriteriaPageFramesTheFocusedFieldAndEnterGoesRound) {
-  const char* ring[] = {"txtNumNota", "txtData",  "txtDataPar",      "txtDataRie",    "txtDipendente",
-                        "txtTelCel",  "txtScopo", "txtDestinazione", "txtItinerario", "txtAnnotazioni"};
   driveModal([this] { QTest::mouseClick(find(notes, "cmdTrova"), Qt::LeftButton); },
              [&](QWidget* modal) {
                EXPECT_TRUE(find<QWidget>(modal, "panAvvio")->isVisible());
                EXPECT_FALSE(find<QWidget>(modal, "panContainer")->isVisible());
                expectCentredOnTheScreen(modal);
-               for (int i = 0; i < 10; ++i) {
-                 const QString frame = QStringLiteral("effCampo%1").arg(i + 1, 2, 10, QLatin1Char('0'));
-                 ASSERT_EQ(QApplication::focusWidget()->objectName(), ring[i]);
-                 EXPECT_TRUE(find<QWidget>(modal, qPrintable(frame))->isVisible()) << frame.toStdString();
-                 expectWholeFrame(find<QWidget>(modal, qPrintable(frame)));
+               const auto shownFrames = [modal] {
+                 std::vector<QWidget*> shown;
+                 for (QWidget* frame : modal->findChildren<QWidget*>(QRegularExpression(QStringLiteral("^effCampo"))))
+                   if (frame->isVisible()) shown.push_back(frame);
+                 return shown;
+               };
+               for (const std::string_view criterion : kNoteCriteria) {
+                 const QString box = QStringLiteral("txt") + QString::fromLatin1(criterion);
+                 ASSERT_EQ(QApplication::focusWidget()->objectName(), box);
+                 const std::vector<QWidget*> frames = shownFrames();
+                 ASSERT_EQ(frames.size(), 1u) << box.toStdString();
+                 EXPECT_TRUE(frames[0]->geometry().contains(QApplication::focusWidget()->geometry()));
+                 expectWholeFrame(frames[0]);
                  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-                 EXPECT_FALSE(find<QWidget>(modal, qPrintable(frame))->isVisible()) << frame.toStdString();
+                 EXPECT_FALSE(frames[0]->isVisible()) << box.toStdString();
                }
                EXPECT_EQ(QApplication::focusWidget()->objectName(), "txtNumNota");
                // The busy text goes up as the button goes down, before the search.
