@@ -6,6 +6,7 @@
 #include <QPalette>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -17,6 +18,13 @@ namespace {
 
 constexpr const char* kGradientTop = "quarvestoGradientTop";
 constexpr const char* kGradientBottom = "quarvestoGradientBottom";
+const QString kScrollBarLook = QStringLiteral(
+    "QScrollBar { background: #E6E6E6; border: none; }"
+    "QScrollBar:vertical { width: 16px; } QScrollBar:horizontal { height: 16px; }"
+    "QScrollBar::handle { background: #5F5F5F; border-radius: 4px; margin: 2px; }"
+    "QScrollBar::handle:vertical { min-height: 32px; } QScrollBar::handle:horizontal { min-width: 32px; }"
+    "QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; }"
+    "QScrollBar::add-page, QScrollBar::sub-page { background: none; }");
 
 }  // namespace
 
@@ -49,6 +57,8 @@ QScrollArea* scrollWhenTooSmall(QWidget* form) {
   area->setWidgetResizable(true);
   area->setFocusPolicy(Qt::NoFocus);
   area->setWidget(form);
+  // A dark handle on a light track, plain to see on any background.
+  for (QScrollBar* bar : {area->horizontalScrollBar(), area->verticalScrollBar()}) bar->setStyleSheet(kScrollBarLook);
   area->setAutoFillBackground(false);
   area->viewport()->setAutoFillBackground(false);
   form->setAutoFillBackground(false);

@@ -45,5 +45,22 @@ TEST(WindowFits, AWindowLargerThanTheScreenScrollsItsForm) {
   EXPECT_TRUE(area->verticalScrollBar()->isVisible());
 }
 
+// The handle of a scroll bar stands out from its track at 3:1 or more, on the
+// windows' gradient too, so where the form stands is seen.
+TEST(WindowFits, TheScrollHandleStandsOutFromItsTrack) {
+  QWidget window;
+  ui::paintGradientBackground(&window);
+  auto* form = new QWidget;
+  form->setMinimumSize(2000, 2000);
+  (new QVBoxLayout(&window))->addWidget(ui::scrollWhenTooSmall(form));
+  window.resize(400, 300);
+  ASSERT_TRUE(showActive(&window));
+  QScrollBar* bar = window.findChild<QScrollArea*>()->verticalScrollBar();
+  const QImage picture = bar->grab().toImage();
+  const QColor handle = picture.pixelColor(bar->width() / 2, 12);
+  const QColor track = picture.pixelColor(bar->width() / 2, bar->height() - 12);
+  EXPECT_GE(contrast(handle, track), 3.0) << handle.name().toStdString() << " on " << track.name().toStdString();
+}
+
 }  // namespace
 }  // namespace quarvesto::testing

@@ -193,19 +193,6 @@ TEST_F(WindowAccess, HighContrastOutlinesTheFocusedField) {
   }
 }
 
-// WCAG's contrast ratio of two colours, 1 to 21.
-double contrast(QColor one, QColor other) {
-  const auto luminance = [](QColor colour) {
-    const auto channel = [](int value) {
-      const double v = value / 255.0;
-      return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(colour.red()) + 0.7152 * channel(colour.green()) + 0.0722 * channel(colour.blue());
-  };
-  const auto [dark, light] = std::minmax(luminance(one), luminance(other));
-  return (light + 0.05) / (dark + 0.05);
-}
-
 // The colour most of a widget's edge has in the picture of its window: what
 // its text stands on.
 QColor background(const QImage& window, QRect edge) {

@@ -9,6 +9,8 @@
 #include <QScrollArea>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <cmath>
 
 namespace quarvesto::testing {
 
@@ -21,6 +23,18 @@ void useOfficeScreen(const QString& folder) {
                   "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})") < 0)
     qFatal("The offscreen screen cannot be described in %s", qPrintable(path));
   qputenv("QT_QPA_PLATFORM", QFile::encodeName(QStringLiteral("offscreen:configfile=") + path));
+}
+
+double contrast(QColor one, QColor other) {
+  const auto luminance = [](QColor colour) {
+    const auto channel = [](int value) {
+      const double v = value / 255.0;
+      return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.red()) + 0.7152 * channel(colour.green()) + 0.0722 * channel(colour.blue());
+  };
+  const auto [dark, light] = std::minmax(luminance(one), luminance(other));
+  return (light + 0.05) / (dark + 0.05);
 }
 
 bool showActive(QWidget* window) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QColor>
 #include <QKeyCombination>
 #include <QString>
 #include <QWidget>
@@ -16,6 +17,9 @@ namespace quarvesto::testing {
 // (1366 x 768), so the windows are as large as they are on one, rather than
 // its own 800 x 800. The screen's description is written into `folder`.
 void useOfficeScreen(const QString& folder);
+
+// WCAG's contrast ratio of two colours, 1 to 21.
+double contrast(QColor one, QColor other);
 
 // Shows a window and waits until it is the active one; false if it never is.
 bool showActive(QWidget* window);
