@@ -19,17 +19,8 @@ set -euo pipefail
 readonly SESSION=employee_smoke
 source "$(dirname "$0")/session.sh" "$@"
 
-readonly SLIDESHOW=(960 59)       # cmdSlideshow
-readonly SCREEN_MIDDLE=(683 374)  # in the maximised slide show
-readonly NOTE_EMPLOYEE=(844 169)  # btnDipendente, the green arrow
+readonly EMPLOYEE_SEARCH='^ Trova schede dipendenti in archivio$'
 readonly PHOTO_SIZE=307x394       # the placeholder portrait
-readonly LOAD_PHOTO=(262 530)     # btnCaricaFoto
-# In the employee search's own area, which has a fixed size: the trough of the
-# list's horizontal scroll bar near its right end, and the second line.
-readonly SEARCH_SCROLL_RIGHT=(940 512)
-readonly SEARCH_LINE_TOP=80
-readonly SEARCH_LINE_HEIGHT=14
-
 # What is typed into the sheet, field by field in the order Enter walks them;
 # an empty value is passed over with Enter alone.
 readonly SHEET=(
@@ -66,9 +57,9 @@ make_phone_photo() {
 # The red and blue of FILE's pixel X Y, 0 to 255 each.
 red_blue() { convert "$1" -format "%[fx:round(255*p{$2,$3}.r)] %[fx:round(255*p{$2,$3}.b)]" info:; }
 
-# The mean brightness, 0 to 1, of WINDOW's area X Y WIDTH HEIGHT: 1 is all white.
+# The mean brightness, 0 to 1, of the screen's area X Y WIDTH HEIGHT: 1 is all white.
 brightness() {
-  import -window "$1" png:- 2>/dev/null | convert png:- -crop "${4}x${5}+$2+$3" -colorspace Gray -format '%[fx:mean]' info:
+  import -window root png:- 2>/dev/null | convert png:- -crop "${3}x${4}+$1+$2" -colorspace Gray -format '%[fx:mean]' info:
 }
 
 # Whether every line of EXPECTED... is a line of TEXT; says which are missing.
@@ -86,10 +77,9 @@ holds_lines() {
 start_session
 
 begin "1. opening the employee register from the launcher"
-click_at "$launcher" "${LAUNCHER_EMPLOYEES_BUTTON[@]}"
-employees=$(wait_window '^ Quarvesto - Archivio Dipendenti$')
+click "$LAUNCHER" 'ARCHIVIO DIPENDENTI'
+employees=$(wait_window "$EMPLOYEES")
 focus_window "$employees"
-check_area "$employees"
 # The window opens on a new sheet with the focus in the name.
 box=""
 wait_until focus_settled "$employees"
@@ -111,16 +101,17 @@ if [ "$(identify -format '%wx%h' "$photo" 2>/dev/null)" != "$PHOTO_SIZE" ]; then
 fi
 
 begin "3b. the slide show opens and a click closes it"
-click_at "$employees" "${SLIDESHOW[@]}"
+click "$EMPLOYEES" 'Slide show'
 show=$(wait_window '^ Slide show foto dipendenti$')
 focus_window "$show"
-click_at "$show" "${SCREEN_MIDDLE[@]}"
+eval "$(xdotool getwindowgeometry --shell "$show")"
+xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click 1
 wait_until window_gone "$show"
 focus_window "$employees"
 
 begin "3c. a phone photo loaded with 'Carica foto', saved with Ctrl+S, stored upright and whole"
 make_phone_photo "$work/telefono.jpg"
-click_at "$employees" "${LOAD_PHOTO[@]}"
+click "$EMPLOYEES" 'Carica foto'
 chooser=$(wait_window '^Selezionare un file di immagine in formato Jpeg o Bitmap\.$')
 focus_window "$chooser"
 xdotool type --delay 10 "$work/telefono.jpg"
@@ -137,8 +128,8 @@ say "stored photo: $size, red and blue at the top: $top, at the bottom: $bottom"
   [ "${bottom%% *}" -lt 60 ] && [ "${bottom##* }" -gt 200 ]
 
 begin "4. back to the launcher, a new expense note"
-click_at "$employees" "${EMPLOYEE_EXIT[@]}"
-launcher=$(wait_window '^ Quarvesto$')
+click "$EMPLOYEES" Esci
+launcher=$(wait_window "$LAUNCHER")
 focus_window "$launcher"
 open_notes
 box=""
@@ -154,24 +145,31 @@ begin "5. the green arrow, 'bianchi' as name, 'Cerca' clicked, the line opened w
 [{"Dipendente": "Bianchi Luca", "Disponibilita": "trasferte$(printf '%*s' 95 '')FINE RIGA WW"},
  {"Dipendente": "Bianchi Zeno", "Disponibilita": "Roma"}]
 JSON
-click_at "$notes" "${NOTE_EMPLOYEE[@]}"
-search=$(wait_window '^ Trova schede dipendenti in archivio$')
+click "$NOTES" "Importa dall'archivio dei dipendenti"
+search=$(wait_window "$EMPLOYEE_SEARCH")
 focus_window "$search"
 xdotool type --delay 10 'bianchi'
-click_at "$search" "${SEARCH_FIND[@]}"
-wait_until list_shown "$search"
+click "$EMPLOYEE_SEARCH" Cerca
+wait_until list_shown "$EMPLOYEE_SEARCH"
 
 begin "5b. the list scrolled sideways to its end shows the end of the long line"
-for _ in $(seq 12); do click_at "$search" "${SEARCH_SCROLL_RIGHT[@]}"; done
+# The list's scroll bar is not in the accessibility tree: its trough is
+# clicked at the bottom of the list, near its right end, past the arrow.
+list=$(control_at "$EMPLOYEE_SEARCH" '' --role list --box)
+read -r x y w h <<<"$list"
+for _ in $(seq 12); do xdotool mousemove $((x + w - 30)) $((y + h - 6)) click 1; done
 sleep 0.3
 # Scrolled to its end, the long line shows only its blanks and then its end.
-blanks=$(brightness "$search" 20 "$SEARCH_LINE_TOP" 460 "$SEARCH_LINE_HEIGHT")
-end=$(brightness "$search" 800 "$SEARCH_LINE_TOP" 160 "$SEARCH_LINE_HEIGHT")
+line=$(atspi row "$EMPLOYEE_SEARCH" 2 --box)
+read -r x y w h <<<"$line"
+blanks=$(brightness $((x + 20)) "$y" $((w / 2 - 20)) "$h")
+# The list's last 30 pixels are its own scroll bar and the margin.
+end=$(brightness $((x + w * 17 / 20)) "$y" $((w * 3 / 20 - 30)) "$h")
 say "second line scrolled to its end: brightness $blanks on the left, $end on the right"
 awk -v blanks="$blanks" -v end="$end" 'BEGIN { exit !(blanks > 0.99 && end < 0.9) }'
-click_at "$search" "${SEARCH_FIRST_LINE[@]}"
+click_line "$EMPLOYEE_SEARCH" 1
 xdotool key Return
-wait_until no_window '^ Trova schede dipendenti in archivio$'
+wait_until no_window "$EMPLOYEE_SEARCH"
 focus_window "$notes"
 
 begin "6. the note saved with Ctrl+S holds the employee's data"
@@ -180,4 +178,4 @@ answer_box Informazione "$notes"
 holds_lines "$("$cli" --folder "$work/Quarvesto" notes show "$year" 1)" "${STORED_NOTE[@]}"
 
 begin "7. leaving to the launcher and quitting"
-quit_from "$notes" "${NOTE_EXIT[@]}"
+quit_from "$NOTES"

@@ -61,7 +61,7 @@ open_notes
 # fonts), in $QUARVESTO_LOADED_FILES when set: the package's check tells
 # whether each comes from a package it declares.
 awk '$6 ~ /^\// { print $6 }' "/proc/$program_pid/maps" | sort -u >"${QUARVESTO_LOADED_FILES:-$work/loaded}"
-quit_from "$notes" "${NOTE_EXIT[@]}"
+quit_from "$NOTES"
 
 begin "3. what the data folder and the program's folder hold"
 # No setting changed, so no settings file was written.

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A real session, end to end: a copy of the program folder runs under Xvfb with
-# openbox and is driven by keyboard and mouse through xdotool. It logs in, opens
+# openbox and is driven by keyboard and mouse through xdotool, finding what it
+# clicks by its accessible name. It logs in, opens
 # this year's expense notes, types an amount into a field reached with the mouse,
 # has Save refused for the missing employee while the amount is still being
 # typed, completes the note, saves it, and asks quarvesto-cli how the amount was
@@ -16,42 +17,24 @@ set -euo pipefail
 readonly SESSION=note_smoke
 source "$(dirname "$0")/session.sh" "$@"
 
-# In the note window's own area. The amount field is not among them: the
-# note's form changes more often, so its place is found while running.
-readonly NOTE_SAVE=(87 35)        # cmdSalva, second picture of the toolbar
-readonly NOTE_TAX_CODE=(1200 205) # txtCodFisc
-readonly NOTE_IBAN_CHECK=(844 205) # btnIban, the shield beside the IBAN
-# In the export window's own area, which has a fixed size.
-readonly EXPORT_XLS=(755 44) # cmdEsporta
+readonly NOTE_SEARCH='^ Trova Note Spese in archivio$'
+readonly EXPORT='^ Esporta archivio Note Spese in Microsoft Excel$'
 
 start_session
 
 begin "2. opening this year's expense notes from the launcher"
 open_notes
 
-begin "3a. finding txtImporto01: Enter walks to it from txtNumNota, then it has the focus colour"
-box=""
-wait_until focus_settled "$notes"
-number_box=$box
-# Past txtData, txtDataPar, txtDataRie, txtUfficio, txtDipendente, txtTelCel,
-# txtIban, txtCodFisc and txtDocumenti01, all sent at once.
-xdotool key --delay 0 Return Return Return Return Return Return Return Return Return Return
-box=""
-wait_until focus_settled "$notes" "$number_box"
-read -r x y w h <<<"$box"
-amount=("$((x + w / 2))" "$((y + h / 2))")
-say "txtImporto01 found at ${amount[*]}"
-
 begin "3b. a new note with its office; the amount typed after a mouse click; Save with no employee"
-# Enter leaves the amount; Ctrl+N proposes the number and goes to the
-# departure date; Enter twice reaches the office.
-xdotool key Return ctrl+n Return Return
+# Ctrl+N proposes the number and goes to the departure date; Enter twice
+# reaches the office.
+xdotool key ctrl+n Return Return
 xdotool type --delay 10 'Ufficio prove'
-click_at "$notes" "${amount[@]}"
+click "$NOTES" 'Importo trasporto'
 xdotool type --delay 20 '5,5'
 # The amount fields keep the window's shortcuts for themselves, so Save is
 # clicked; the picture takes no focus, and the amount is still being typed.
-click_at "$notes" "${NOTE_SAVE[@]}"
+click "$NOTES" Salva
 
 begin "3c. answering the warning about the missing employee"
 answer_box Attenzione "$notes"
@@ -76,7 +59,7 @@ if ! grep -qx 'Importo01: 5,50' <<<"$note"; then
 fi
 
 begin "4b. the IBAN's shield: its check window, Enter twice, the verdict"
-click_at "$notes" "${NOTE_IBAN_CHECK[@]}"
+click "$NOTES" "Controlla l'IBAN"
 check=$(wait_window '^ Controllo IBAN$')
 focus_window "$check"
 # The first Enter goes from the field to "Controlla", the second presses it;
@@ -104,22 +87,22 @@ EOF
 
 begin "5b. Ctrl+F, 'verdi' as employee, 'Cerca' clicked"
 xdotool key ctrl+f
-search=$(wait_window '^ Trova Note Spese in archivio$')
+search=$(wait_window "$NOTE_SEARCH")
 focus_window "$search"
 # From the note number, Enter walks to the employee.
 xdotool key Return Return Return Return
 xdotool type --delay 10 'verdi'
-click_at "$search" "${SEARCH_FIND[@]}"
+click "$NOTE_SEARCH" Cerca
 
 begin "5c. the second line clicked and opened with Enter"
-wait_until list_shown "$search"
-click_at "$search" "${SEARCH_SECOND_LINE[@]}"
+wait_until list_shown "$NOTE_SEARCH"
+click_line "$NOTE_SEARCH" 2
 xdotool key Return
-wait_until no_window '^ Trova Note Spese in archivio$'
+wait_until no_window "$NOTE_SEARCH"
 focus_window "$notes"
 
 begin "5d. a letter added to the tax code of the note shown, saved with Ctrl+S"
-click_at "$notes" "${NOTE_TAX_CODE[@]}"
+click "$NOTES" 'Codice fiscale'
 xdotool key End
 xdotool type --delay 10 'z'
 xdotool key ctrl+s
@@ -137,9 +120,9 @@ fi
 
 begin "6. Ctrl+E, the spreadsheet picture clicked, Yes to export, No to opening"
 xdotool key ctrl+e
-exporting=$(wait_window '^ Esporta archivio Note Spese in Microsoft Excel$')
+exporting=$(wait_window "$EXPORT")
 focus_window "$exporting"
-click_at "$exporting" "${EXPORT_XLS[@]}"
+click "$EXPORT" 'Esporta in Excel (.xls)'
 # Two questions with the same caption, one after the other: Enter answers the
 # first Yes, Esc the second No.
 first=$(wait_window '^Conferma$')
@@ -152,7 +135,7 @@ xdotool key Escape
 wait_until no_window '^Conferma$'
 focus_window "$exporting"
 xdotool key Escape
-wait_until no_window '^ Esporta archivio Note Spese in Microsoft Excel$'
+wait_until no_window "$EXPORT"
 focus_window "$notes"
 "$cli" --folder "$work/Quarvesto" notes export "$year" --out "$work/expected.xls"
 if ! cmp "$work/Quarvesto/Note_Spese.xls" "$work/expected.xls"; then
@@ -161,4 +144,4 @@ if ! cmp "$work/Quarvesto/Note_Spese.xls" "$work/expected.xls"; then
 fi
 
 begin "7. leaving to the launcher and quitting"
-quit_from "$notes" "${NOTE_EXIT[@]}"
+quit_from "$NOTES"

@@ -19,19 +19,12 @@ cli=$2
 year=$(date +%Y)
 
 readonly SCREEN_SIZE=1366x768x24
-# The positions the sessions click are in the window's own area (below
-# openbox's title bar), read off screenshots of the maximised windows on
-# SCREEN_SIZE with openbox's default theme, where that area is this large.
-readonly WINDOW_AREA=1366x749
-readonly LAUNCHER_NOTES_BUTTON=(877 576)     # "GESTIONE NOTE SPESE"
-readonly LAUNCHER_EMPLOYEES_BUTTON=(489 576) # "ARCHIVIO DIPENDENTI"
-readonly LAUNCHER_EXIT=(1324 717)            # imgEsci, bottom right
-readonly NOTE_EXIT=(1323 35)                 # cmdEsci of the note window, top right
-readonly EMPLOYEE_EXIT=(1146 59)             # cmdEsci of the employee window
-# In the search windows' own areas, which have a fixed size.
-readonly SEARCH_FIND=(785 626)        # btnCerca
-readonly SEARCH_FIRST_LINE=(300 68)   # the first line of the results
-readonly SEARCH_SECOND_LINE=(300 86)  # the second line of the results
+# The controls are found through the accessibility tree, by their names, and
+# clicked where it says they are shown.
+readonly ATSPI=(/usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/atspi.py")
+readonly LAUNCHER='^ Quarvesto$'
+readonly NOTES="^ Quarvesto - Archivio Note Spese anno $year\$"
+readonly EMPLOYEES='^ Quarvesto - Archivio Dipendenti$'
 # How long a window may take to appear, to get the keyboard or to go away.
 readonly WAIT_SECONDS=15
 
@@ -39,7 +32,11 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/$SESSION.XXXXXX")
 step=preparing
 xvfb_pid=""
 wm_pid=""
+bus_pid=""
+atspi_pid=""
 program_pid=""
+# The command that runs the buses and atspi.py as the user who runs the program.
+as_program_user=()
 
 say() { echo "$SESSION: $*"; }
 begin() {
@@ -70,6 +67,8 @@ finish() {
   fi
   stop_process "$program_pid"
   stop_process "$wm_pid"
+  stop_process "$atspi_pid"
+  stop_process "$bus_pid"
   stop_process "$xvfb_pid"
   # What a session made beyond its folder, such as users, it removes in its own `clean_up`.
   if declare -F clean_up >/dev/null; then clean_up; fi
@@ -121,25 +120,18 @@ program_ended() { ! kill -0 "$program_pid" 2>/dev/null; }
 display_ready() { [ -s "$work/display" ]; }
 wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
-# Gives WINDOW the keyboard and waits until it has it: keys typed before would go astray.
+# Gives WINDOW the keyboard and waits until it has it, for the window manager
+# and for the program itself: keys typed before would go astray.
 focus_window() {
   xdotool windowactivate "$1" 2>/dev/null || true
   wait_until is_active "$1"
+  local title pid
+  title=$(xdotool getwindowname "$1") && pid=$(xdotool getwindowpid "$1") &&
+    wait_until program_active "$pid" "$title"
 }
-
-# The positions are only right for the window area they were read from.
-check_area() {
-  local area
-  area=$(xdotool getwindowgeometry --shell "$1" | sed -n 's/^\(WIDTH\|HEIGHT\)=//p' | paste -sd x)
-  if [ "$area" != "$WINDOW_AREA" ]; then
-    say "the window's area is $area, the click positions are for $WINDOW_AREA" >&2
-    return 1
-  fi
-}
-
-# The colour, as RRGGBB, of WINDOW's pixel at X Y of its own area.
-pixel_at() {
-  import -window "$1" png:- 2>/dev/null | convert png:- -crop "1x1+$2+$3" -format '%[hex:p{0,0}]' info: 2>/dev/null
+# Whether process PID takes its window captioned TITLE as the active one.
+program_active() {
+  [ "$("${as_program_user[@]}" "${ATSPI[@]}" "$1" --wait 0 active 2>/dev/null)" = "$2" ]
 }
 
 # The background of the field that has the focus, and nothing else in the
@@ -162,14 +154,33 @@ focus_settled() {
   [ "${box%% *}" != "-1" ] && [ "$box" != "${2:-}" ] && [ "$box" = "$previous" ]
 }
 
-# Whether a search window shows its results: the list is white where the
-# criteria page has its gradient.
-list_shown() { [ "$(pixel_at "$1" 300 300)" = FFFFFF ]; }
-
-# Clicks WINDOW at X Y of its own area.
-click_at() {
-  xdotool mousemove --window "$1" "$2" "$3" click 1
+# atspi.py on the program, or on the process `window_pid` when it is set.
+atspi() {
+  "${as_program_user[@]}" "${ATSPI[@]}" "${window_pid:-$program_pid}" "$@"
 }
+
+# "X Y", on the screen, of the middle of the control named NAME in the window
+# captioned REGEX; further options go to atspi.py find.
+control_at() { atspi find "$@"; }
+
+# Clicks, with the mouse, the control named NAME in the window captioned REGEX.
+click() {
+  local at x y
+  at=$(control_at "$@")
+  read -r x y <<<"$at"
+  xdotool mousemove "$x" "$y" click 1
+}
+
+# Clicks line N of the one list shown in the window captioned REGEX.
+click_line() {
+  local at x y
+  at=$(atspi row "$1" "$2")
+  read -r x y <<<"$at"
+  xdotool mousemove "$x" "$y" click 1
+}
+
+# Whether the window captioned REGEX shows a list with a line.
+list_shown() { atspi --wait 0 row "$1" 1 >/dev/null 2>&1; }
 
 # Answers the message box captioned CAPTION with Enter (its OK) and waits
 # until WINDOW, under it, has the keyboard back.
@@ -197,6 +208,19 @@ start_display() {
   openbox --sm-disable >"$work/openbox.log" 2>&1 &
   wm_pid=$!
   wait_until wm_ready
+  start_buses
+}
+
+# The D-Bus session bus and the accessibility bus, where the program shows
+# its controls to atspi.py as to a screen reader.
+start_buses() {
+  local bus
+  bus=$("${as_program_user[@]}" dbus-launch --sh-syntax) || return 1
+  eval "$bus"
+  bus_pid=$DBUS_SESSION_BUS_PID
+  export DBUS_SESSION_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+  "${as_program_user[@]}" /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/atspi.log" 2>&1 &
+  atspi_pid=$!
 }
 
 # The program started from a copy of PROGRAM_FOLDER in $work/Quarvesto. A
@@ -217,9 +241,8 @@ log_in() {
   focus_window "$login"
   xdotool type --delay 20 QUARVESTO
   xdotool key Return
-  launcher=$(wait_window '^ Quarvesto$')
+  launcher=$(wait_window "$LAUNCHER")
   focus_window "$launcher"
-  check_area "$launcher"
 }
 
 start_session() {
@@ -231,23 +254,23 @@ start_session() {
 # From the launcher, this year's expense notes through the year menu; the note
 # window's id goes to `notes`.
 open_notes() {
-  click_at "$launcher" "${LAUNCHER_NOTES_BUTTON[@]}"
+  click "$LAUNCHER" 'GESTIONE NOTE SPESE'
+
   local year_menu
   year_menu=$(wait_window '^ Quarvesto - Gestione Note Spese$')
   focus_window "$year_menu"
   # The current year is proposed; Enter goes on to "Apri", Enter again presses it.
   xdotool key Return Return
-  notes=$(wait_window "^ Quarvesto - Archivio Note Spese anno $year\$")
+  notes=$(wait_window "$NOTES")
   focus_window "$notes"
-  check_area "$notes"
 }
 
-# Clicks the exit picture at X Y of WINDOW, back to the launcher, and quits there.
+# Clicks "Esci" in the window captioned REGEX, back to the launcher, and quits there.
 quit_from() {
-  click_at "$1" "$2" "$3"
-  launcher=$(wait_window '^ Quarvesto$')
+  click "$1" Esci
+  launcher=$(wait_window "$LAUNCHER")
   focus_window "$launcher"
-  click_at "$launcher" "${LAUNCHER_EXIT[@]}"
+  click "$LAUNCHER" Esci
   wait_until program_ended
   wait "$program_pid"
   program_pid=""

@@ -62,24 +62,27 @@ commands_of() {
     { say "$1 could not export"; exit 1; }
 }
 
-start_display
-commands_of "$first" 1
-
-begin "$second, in the windows, saves the first note and leaves the note window"
+# The second one's home, where the buses and the program run as that user.
 home=$work/casa_$second
 mkdir -p "$home/runtime"
 chown -R "$second:$group" "$home"
 chmod 700 "$home/runtime"
-runuser -u "$second" -- env DISPLAY="$DISPLAY" HOME="$home" XDG_RUNTIME_DIR="$home/runtime" \
-  sh -c 'umask 022; exec "$@"' sh "$program" --folder "$data" >"$work/program.log" 2>&1 &
+as_program_user=(runuser -u "$second" -- env HOME="$home" XDG_RUNTIME_DIR="$home/runtime")
+start_display
+commands_of "$first" 1
+
+begin "$second, in the windows, saves the first note and leaves the note window"
+"${as_program_user[@]}" sh -c 'umask 022; exec "$@"' sh "$program" --folder "$data" >"$work/program.log" 2>&1 &
 program_pid=$!
+# runuser's child is the program: its windows tell its process.
 window_pid=""
+window_pid=$(xdotool getwindowpid "$(wait_window '^ Quarvesto - Accesso al programma$')")
 log_in
 open_notes
 xdotool key ctrl+Home
 xdotool key ctrl+s
 answer_box Informazione "$notes"
-quit_from "$notes" "${NOTE_EXIT[@]}"
+quit_from "$NOTES"
 
 commands_of "$second" 2
 commands_of "$first" 3

@@ -61,12 +61,12 @@ save_sheet() {
 
 # The command line's notes, one add each, while the workstations save theirs;
 # each one reported goes to $work/cli_added.
-# Leaves window $1 of the workstation in window_pid by its exit picture at
-# $2 $3; launcher is then that workstation's launcher, raised.
+# Leaves window $1, captioned REGEX $2, of the workstation in window_pid by
+# its "Esci"; launcher is then that workstation's launcher, raised.
 back_to_launcher() {
   focus_window "$1"
-  click_at "$1" "$2" "$3"
-  launcher=$(wait_window '^ Quarvesto$')
+  click "$2" Esci
+  launcher=$(wait_window "$LAUNCHER")
   focus_window "$launcher"
 }
 
@@ -124,9 +124,9 @@ wait "$cli_pid"
 begin "2. both leave the notes and open the employee register"
 for w in A B; do
   window_pid=${pid_of[$w]}
-  back_to_launcher "${notes_of[$w]}" "${NOTE_EXIT[@]}"
-  click_at "$launcher" "${LAUNCHER_EMPLOYEES_BUTTON[@]}"
-  employees_of[$w]=$(wait_window '^ Quarvesto - Archivio Dipendenti$')
+  back_to_launcher "${notes_of[$w]}" "$NOTES"
+  click "$LAUNCHER" 'ARCHIVIO DIPENDENTI'
+  employees_of[$w]=$(wait_window "$EMPLOYEES")
 done
 : >"$work/saved_sheets"
 for ((round = 1; round <= ROUNDS; round++)); do
@@ -139,8 +139,8 @@ done
 begin "3. both quit"
 for w in A B; do
   window_pid=${pid_of[$w]}
-  back_to_launcher "${employees_of[$w]}" "${EMPLOYEE_EXIT[@]}"
-  click_at "$launcher" "${LAUNCHER_EXIT[@]}"
+  back_to_launcher "${employees_of[$w]}" "$EMPLOYEES"
+  click "$LAUNCHER" Esci
 done
 for w in A B; do wait "${pid_of[$w]}"; done
 window_pid=""
