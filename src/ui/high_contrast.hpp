@@ -2,8 +2,8 @@
 
 #include <QRgb>
 
-// The windows in high contrast, for colleagues with poor sight: the field with
-// the focus gets a dark outline besides its colour, and the frame round a
+// The windows in high contrast, for colleagues with poor sight: the field,
+// button or list with the focus gets a dark outline besides its colour, and the frame round a
 // search criterion with the focus is dark, and every text stands on a white
 // background. Off, nothing changes.
 namespace quarvesto::ui {

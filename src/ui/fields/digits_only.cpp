@@ -8,6 +8,8 @@ namespace quarvesto::ui {
 
 namespace {
 
+const QString kLeaving = QStringLiteral("Solo cifre; Invio passa al campo successivo.");
+
 // Esc goes on to the window, which closes when it is a dialog.
 constexpr int kEditingKeys[] = {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Left,  Qt::Key_Right,
                                 Qt::Key_Return,    Qt::Key_Enter,  Qt::Key_Escape};
@@ -27,7 +29,13 @@ bool passes(const QKeyEvent& key) {
 DigitsOnly::DigitsOnly(QWidget* window, std::span<const char* const> fields,
                        std::span<const QKeyCombination> windowKeys)
     : QObject(window), windowKeys_(windowKeys.begin(), windowKeys.end()) {
-  for (const char* name : fields) control(window, name)->installEventFilter(this);
+  for (const char* name : fields) {
+    QWidget* field = control(window, name);
+    field->installEventFilter(this);
+    // Tab stays in the field: whoever cannot see it is told how to leave.
+    const QString told = field->accessibleDescription();
+    field->setAccessibleDescription(told.isEmpty() ? kLeaving : told + u' ' + kLeaving);
+  }
 }
 
 bool DigitsOnly::eventFilter(QObject*, QEvent* event) {

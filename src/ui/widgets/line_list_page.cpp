@@ -1,5 +1,6 @@
 #include "ui/widgets/line_list_page.hpp"
 
+#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -91,6 +92,7 @@ LineListPage::LineListPage(const UiServices& services, const LineListLook& look,
   imgLogo->setAlignment(Qt::AlignCenter);
 
   lstRecords_->setObjectName("lstRecords");
+  lstRecords_->setAccessibleName(look.title);
   lstRecords_->setModel(model_);
   lstRecords_->setUniformItemSizes(true);
   lstRecords_->setItemDelegate(new WideLineDelegate(model_, lstRecords_));
@@ -203,6 +205,15 @@ bool LineListPage::eventFilter(QObject* watched, QEvent* event) {
   if (watched == lstRecords_->viewport() && event->type() == QEvent::MouseButtonDblClick) {
     lstRecordsDblClick();
     return true;
+  }
+  // Reached with Tab, the list selects the line it stands on, so that Enter
+  // opens it as it opens a line chosen with the arrows.
+  if (watched == lstRecords_ && event->type() == QEvent::FocusIn && !selectedRow() && lineCount() > 0) {
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) {
+      const QModelIndex current = lstRecords_->currentIndex();
+      lstRecords_->setCurrentIndex(current.isValid() ? current : model_->index(0));
+    }
   }
   if (watched == lstRecords_ && isPlainEnter(event) && selectedRow()) {
     lstRecordsDblClick();

@@ -18,13 +18,18 @@ namespace {
 
 constexpr const char* kGradientTop = "quarvestoGradientTop";
 constexpr const char* kGradientBottom = "quarvestoGradientBottom";
-const QString kScrollBarLook = QStringLiteral(
-    "QScrollBar { background: #E6E6E6; border: none; }"
-    "QScrollBar:vertical { width: 16px; } QScrollBar:horizontal { height: 16px; }"
-    "QScrollBar::handle { background: #5F5F5F; border-radius: 4px; margin: 2px; }"
-    "QScrollBar::handle:vertical { min-height: 32px; } QScrollBar::handle:horizontal { min-width: 32px; }"
-    "QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; }"
-    "QScrollBar::add-page, QScrollBar::sub-page { background: none; }");
+constexpr int kScrollBarExtent = 16;
+// Room round a control scrolled into sight, for the frame drawn round it.
+constexpr int kFocusMargin = 12;
+const QString kScrollBarLook =
+    QStringLiteral(
+        "QScrollBar { background: #E6E6E6; border: none; }"
+        "QScrollBar:vertical { width: %1px; } QScrollBar:horizontal { height: %1px; }"
+        "QScrollBar::handle { background: #5F5F5F; border-radius: 4px; margin: 2px; }"
+        "QScrollBar::handle:vertical { min-height: 32px; } QScrollBar::handle:horizontal { min-width: 32px; }"
+        "QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; }"
+        "QScrollBar::add-page, QScrollBar::sub-page { background: none; }")
+        .arg(kScrollBarExtent);
 
 }  // namespace
 
@@ -62,6 +67,15 @@ QScrollArea* scrollWhenTooSmall(QWidget* form) {
   area->setAutoFillBackground(false);
   area->viewport()->setAutoFillBackground(false);
   form->setAutoFillBackground(false);
+  // Wherever the focus goes in the form (Tab, Enter, a message's close), it is
+  // scrolled into sight with its focus frame.
+  QObject::connect(qApp, &QApplication::focusChanged, area, [area, form](QWidget*, QWidget* now) {
+    if (!now || !form->isAncestorOf(now)) return;
+    // The whole control, where Qt's own scrolling would show a field's cursor only.
+    const QRect shown(now->mapTo(form, QPoint()), now->size());
+    area->ensureVisible(shown.center().x(), shown.center().y(), shown.width() / 2 + kFocusMargin,
+                        shown.height() / 2 + kFocusMargin);
+  });
   return area;
 }
 
@@ -74,6 +88,8 @@ QFont fieldFont(int pointSize) {
 namespace {
 
 constexpr qreal kUsualDpi = 96;
+// The least frame a window manager puts round a window: a title bar and thin edges.
+constexpr QMargins kLeastFrame(4, 30, 4, 4);
 
 // The window manager's frame around `window`. Before a dialog is first shown
 // it has none yet: it will get the one of the window it stands over, whose
@@ -117,14 +133,20 @@ QSize sizeForText(const QWidget* widget, QSize usual) {
 void fixSizeWithinScreen(QWidget* window, QSize size) {
   const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
   const QSize needed = sizeForText(window, size);
-  const QMargins frame = frameMargins(window);
+  // A window not shown yet, over none, has no frame yet: the one it will get is assumed.
+  const QMargins frame = frameMargins(window) | kLeastFrame;
   const QSize room =
       screen->availableGeometry().size() - QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
-  if (needed.width() > room.width() || needed.height() > room.height()) {
-    scrollContentsWhenTooSmall(window);
-    window->findChild<QWidget*>(QStringLiteral("pnlModulo"))->setMinimumSize(needed);
+  if (needed.width() <= room.width() && needed.height() <= room.height()) {
+    window->setFixedSize(needed);
+    return;
   }
-  window->setFixedSize(needed.boundedTo(room));
+  scrollContentsWhenTooSmall(window);
+  window->findChild<QWidget*>(QStringLiteral("pnlModulo"))->setMinimumSize(needed);
+  // Where one way scrolls, its bar takes room the other way, when there is any.
+  const QSize bars(needed.height() > room.height() ? kScrollBarExtent : 0,
+                   needed.width() > room.width() ? kScrollBarExtent : 0);
+  window->setFixedSize((needed + bars).boundedTo(room));
 }
 
 void openMaximised(QWidget* window) {

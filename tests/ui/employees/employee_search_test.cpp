@@ -147,6 +147,21 @@ TEST_F(EmployeeSearchTest, EnterOnASelectedLineImportsItsEmployee) {
   EXPECT_EQ(field("txtIban")->text(), "IT02L1234512345123456789012");
 }
 
+// Reached with Tab, the list selects its first line: Enter imports it. The
+// list is named by its title.
+TEST_F(EmployeeSearchTest, TabIntoTheListSelectsALineForEnter) {
+  store({employee("Rossi Mario"), employee("Bianchi Anna")});
+  search({}, [&](QWidget* modal) {
+    QListView* view = list(modal);
+    EXPECT_FALSE(view->accessibleName().isEmpty());
+    view->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(selectedRow(modal), 0);
+    QTest::keyClick(view, Qt::Key_Return);
+    EXPECT_FALSE(modal->isVisible());
+  });
+  EXPECT_EQ(field("txtDipendente")->text(), "Bianchi Anna");
+}
+
 // The find walks the lines in the order shown, not in the order of the file.
 TEST_F(EmployeeSearchTest, FindWalksTheListShown) {
   store({employee("Verdi Carla"), employee("Rossi Mario"), employee("Bianchi Anna"), employee("rossi Luca")});

@@ -65,6 +65,8 @@ TEST_F(DigitsOnlyTest, EveryOtherKeyDoesNothing) {
   }
   testing::type(field, QStringLiteral("à€"));
   EXPECT_EQ(field->text(), "2024");
+  // Tab stays: a screen reader tells the way out.
+  EXPECT_TRUE(field->accessibleDescription().contains(QStringLiteral("Invio passa al campo successivo")));
 }
 
 TEST_F(DigitsOnlyTest, ShortcutsOfTheWindowDoNotFire) {

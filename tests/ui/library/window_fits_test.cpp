@@ -1,4 +1,5 @@
 #include <QDialog>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -43,6 +44,35 @@ TEST(WindowFits, AWindowLargerThanTheScreenScrollsItsForm) {
   ASSERT_TRUE(showActive(&large.dialog));
   EXPECT_TRUE(area->horizontalScrollBar()->isVisible());
   EXPECT_TRUE(area->verticalScrollBar()->isVisible());
+}
+
+// A window only too tall scrolls up and down alone: its width takes the bar too.
+TEST(WindowFits, AWindowTooTallOnlyGetsRoomForItsBar) {
+  const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+  LaidOutDialog tall({400, screen.height() + 200});
+  EXPECT_GT(tall.dialog.width(), 400);
+  ASSERT_TRUE(showActive(&tall.dialog));
+  auto* area = tall.dialog.findChild<QScrollArea*>();
+  EXPECT_TRUE(area->verticalScrollBar()->isVisible());
+  EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+}
+
+// The focus is scrolled into sight wherever it goes in a form that scrolls.
+TEST(WindowFits, TheFocusedFieldIsScrolledIntoSight) {
+  QWidget window;
+  auto* form = new QWidget;
+  form->setMinimumSize(2000, 2000);
+  auto* field = new QLineEdit(form);
+  field->setGeometry(1800, 1800, 120, 28);
+  (new QVBoxLayout(&window))->addWidget(ui::scrollWhenTooSmall(form));
+  window.resize(400, 300);
+  ASSERT_TRUE(showActive(&window));
+  field->clearFocus();  // the first field of a window takes the focus when it is shown
+  field->setFocus();
+  QApplication::processEvents();
+  QWidget* viewport = window.findChild<QScrollArea*>()->viewport();
+  const QRect seen(field->mapTo(viewport, QPoint()), field->size());
+  EXPECT_TRUE(viewport->rect().contains(seen)) << seen.x() << "," << seen.y();
 }
 
 // The handle of a scroll bar stands out from its track at 3:1 or more, on the

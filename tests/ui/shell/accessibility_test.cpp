@@ -193,6 +193,28 @@ TEST_F(WindowAccess, HighContrastOutlinesTheFocusedField) {
   }
 }
 
+// In high contrast a button with the focus has a dark ring round it; the usual
+// look has none.
+TEST_F(WindowAccess, HighContrastRingsTheFocusedButton) {
+  QWidget* login = window(ui::MainWindow::Login);
+  auto* button = find<QWidget>(login, "btnCambiaPassword");
+  ASSERT_TRUE(showActive(login));
+  // Just outside the button's left edge, halfway down.
+  const auto beside = [login, button] {
+    const QPoint edge = button->mapTo(login, QPoint(-2, button->height() / 2));
+    return QColor(login->grab().toImage().pixel(edge));
+  };
+  for (const bool on : {true, false}) {
+    ui::useHighContrast(on);
+    button->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(beside().lightness() < 60, on) << "lightness " << beside().lightness();
+    find<QWidget>(login, "txtPassword")->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_GT(beside().lightness(), 60) << "the ring goes with the focus";
+  }
+}
+
 // The colour most of a widget's edge has in the picture of its window: what
 // its text stands on.
 QColor background(const QImage& window, QRect edge) {
