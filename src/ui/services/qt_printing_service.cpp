@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QGraphicsView>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -92,6 +93,14 @@ void trimToolbar(QPrintPreviewDialog& dialog) {
   });
   QAction* close = addAction(toolbar, "actChiudi", QStringLiteral("Chiudi"), QStyle::SP_DialogCloseButton);
   QObject::connect(close, &QAction::triggered, &dialog, &QDialog::reject);
+  // Reached with Tab like every other button, and named by their actions.
+  for (QAction* action : toolbar->actions())
+    if (QWidget* button = toolbar->widgetForAction(action)) {
+      button->setFocusPolicy(Qt::TabFocus);
+      if (button->accessibleName().isEmpty())
+        button->setAccessibleName(action->text().isEmpty() ? QStringLiteral("Ingrandimento") : action->text());
+    }
+  dialog.findChild<QGraphicsView*>()->setAccessibleName(QStringLiteral("Pagine dell'anteprima"));
 }
 
 }  // namespace

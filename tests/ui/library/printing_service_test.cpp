@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QGraphicsView>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
@@ -99,6 +100,15 @@ TEST(QtPrintingServiceTest, ThePreviewShowsEveryPageAtActualSizeWithPrintZoomFul
                     EXPECT_DOUBLE_EQ(pages->zoomFactor(), 1.0);
                     EXPECT_EQ(toolbarActions(preview), QStringList({"actZoom", "actZoomIndietro", "actZoomAvanti",
                                                                     "actStampa", "actSchermoIntero", "actChiudi"}));
+                    // Every button is reached with Tab and has a name, and so has the page view.
+                    auto* toolbar = preview->findChild<QToolBar*>();
+                    for (QAction* action : toolbar->actions()) {
+                      QWidget* button = toolbar->widgetForAction(action);
+                      if (!button) continue;
+                      EXPECT_EQ(button->focusPolicy(), Qt::TabFocus) << action->objectName().toStdString();
+                      EXPECT_FALSE(button->accessibleName().isEmpty()) << action->objectName().toStdString();
+                    }
+                    EXPECT_FALSE(preview->findChild<QGraphicsView*>()->accessibleName().isEmpty());
                     preview->findChild<QAction*>("actSchermoIntero")->trigger();
                     EXPECT_TRUE(preview->isFullScreen());
                     preview->findChild<QAction*>("actSchermoIntero")->trigger();
