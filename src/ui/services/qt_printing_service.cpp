@@ -93,13 +93,18 @@ void trimToolbar(QPrintPreviewDialog& dialog) {
   });
   QAction* close = addAction(toolbar, "actChiudi", QStringLiteral("Chiudi"), QStyle::SP_DialogCloseButton);
   QObject::connect(close, &QAction::triggered, &dialog, &QDialog::reject);
-  // Reached with Tab like every other button, and named by their actions.
-  for (QAction* action : toolbar->actions())
-    if (QWidget* button = toolbar->widgetForAction(action)) {
-      button->setFocusPolicy(Qt::TabFocus);
-      if (button->accessibleName().isEmpty())
-        button->setAccessibleName(action->text().isEmpty() ? QStringLiteral("Ingrandimento") : action->text());
-    }
+  // Reached with Tab like every other button, after the pages and in their
+  // order, and named by their actions.
+  QWidget* previous = dialog.findChild<QGraphicsView*>();
+  for (QAction* action : toolbar->actions()) {
+    QWidget* button = toolbar->widgetForAction(action);
+    if (action->isSeparator() || !button) continue;
+    button->setFocusPolicy(Qt::TabFocus);
+    if (button->accessibleName().isEmpty())
+      button->setAccessibleName(action->text().isEmpty() ? QStringLiteral("Ingrandimento") : action->text());
+    QWidget::setTabOrder(previous, button);
+    previous = button;
+  }
   dialog.findChild<QGraphicsView*>()->setAccessibleName(QStringLiteral("Pagine dell'anteprima"));
 }
 

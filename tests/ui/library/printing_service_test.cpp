@@ -100,15 +100,23 @@ TEST(QtPrintingServiceTest, ThePreviewShowsEveryPageAtActualSizeWithPrintZoomFul
                     EXPECT_DOUBLE_EQ(pages->zoomFactor(), 1.0);
                     EXPECT_EQ(toolbarActions(preview), QStringList({"actZoom", "actZoomIndietro", "actZoomAvanti",
                                                                     "actStampa", "actSchermoIntero", "actChiudi"}));
-                    // Every button is reached with Tab and has a name, and so has the page view.
-                    auto* toolbar = preview->findChild<QToolBar*>();
-                    for (QAction* action : toolbar->actions()) {
-                      QWidget* button = toolbar->widgetForAction(action);
-                      if (!button) continue;
-                      EXPECT_EQ(button->focusPolicy(), Qt::TabFocus) << action->objectName().toStdString();
-                      EXPECT_FALSE(button->accessibleName().isEmpty()) << action->objectName().toStdString();
+                    // From the pages, Tab goes along the tool bar: every button is reached and named.
+                    preview->activateWindow();
+                    ASSERT_TRUE(QTest::qWaitForWindowActive(preview));
+                    auto* view = preview->findChild<QGraphicsView*>();
+                    EXPECT_FALSE(view->accessibleName().isEmpty());
+                    view->setFocus(Qt::TabFocusReason);
+                    QStringList reached;
+                    for (QAction* action : preview->findChild<QToolBar*>()->actions()) {
+                      if (action->isSeparator()) continue;
+                      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                      QWidget* focused = QApplication::focusWidget();
+                      EXPECT_FALSE(focused->accessibleName().isEmpty()) << action->objectName().toStdString();
+                      reached << (focused == preview->findChild<QToolBar*>()->widgetForAction(action)
+                                      ? action->objectName()
+                                      : focused->metaObject()->className());
                     }
-                    EXPECT_FALSE(preview->findChild<QGraphicsView*>()->accessibleName().isEmpty());
+                    EXPECT_EQ(reached, toolbarActions(preview));
                     preview->findChild<QAction*>("actSchermoIntero")->trigger();
                     EXPECT_TRUE(preview->isFullScreen());
                     preview->findChild<QAction*>("actSchermoIntero")->trigger();
