@@ -155,7 +155,7 @@ wait_until list_shown "$EMPLOYEE_SEARCH"
 begin "5b. the list scrolled sideways to its end shows the end of the long line"
 # The list's scroll bar is not in the accessibility tree: its trough is
 # clicked at the bottom of the list, near its right end, past the arrow.
-list=$(control_at "$EMPLOYEE_SEARCH" '' --role list --box)
+list=$(control_at "$EMPLOYEE_SEARCH" 'Riepilogo schede dipendenti in archivio' --role list --box)
 read -r x y w h <<<"$list"
 for _ in $(seq 12); do xdotool mousemove $((x + w - 30)) $((y + h - 6)) click 1; done
 sleep 0.3
