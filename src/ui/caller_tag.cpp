@@ -6,21 +6,23 @@
 
 namespace quarvesto::ui {
 
-CallerTag::CallerTag(QWidget* window, const QString& designText) : label_(new QLabel(designText, window)) {
+CallerTag::CallerTag(QWidget* window, const QString& designText)
+    : word_(designText), label_(new QLabel(designText, window)) {
   label_->setObjectName("lblMemory");
   label_->hide();
 }
 
 void CallerTag::write(const QString& word) {
+  word_ = word;
   label_->setText(word);
 }
 
 QString CallerTag::word() const {
-  return trimmed(label_->text());
+  return trimmed(word_);
 }
 
 QString CallerTag::exactWord() const {
-  return label_->text();
+  return word_;
 }
 
 }  // namespace quarvesto::ui

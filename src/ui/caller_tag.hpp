@@ -7,9 +7,10 @@ class QWidget;
 
 namespace quarvesto::ui {
 
-// The hidden label lblMemory of a window that serves several callers: the
-// caller writes a fixed word into it before showing the window, and the window
-// reads it when it has to decide where its result goes.
+// The caller's word of a window that serves several callers: the caller
+// writes a fixed word (caller_words.hpp) before showing the window, and the
+// window reads it when it has to decide whether its result is for that caller.
+// The window keeps the word itself; its hidden label lblMemory repeats it.
 class CallerTag {
  public:
   explicit CallerTag(QWidget* window, const QString& designText = {});
@@ -22,6 +23,7 @@ class CallerTag {
   QString exactWord() const;
 
  private:
+  QString word_;
   QLabel* label_;
 };
 
