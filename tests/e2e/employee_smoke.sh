@@ -62,18 +62,6 @@ brightness() {
   import -window root png:- 2>/dev/null | convert png:- -crop "${3}x${4}+$1+$2" -colorspace Gray -format '%[fx:mean]' info:
 }
 
-# Whether every line of EXPECTED... is a line of TEXT; says which are missing.
-holds_lines() {
-  local text=$1 missing=() line
-  shift
-  for line in "$@"; do
-    grep -qxF "$line" <<<"$text" || missing+=("$line")
-  done
-  [ ${#missing[@]} -eq 0 ] && return 0
-  say "missing: ${missing[*]}"
-  return 1
-}
-
 start_session
 
 begin "1. opening the employee register from the launcher"

@@ -58,18 +58,6 @@ type_fields() {
   done
 }
 
-# Whether every line of EXPECTED... is a line of TEXT; says which are missing.
-holds_lines() {
-  local text=$1 missing=() line
-  shift
-  for line in "$@"; do
-    grep -qxF "$line" <<<"$text" || missing+=("$line")
-  done
-  [ ${#missing[@]} -eq 0 ] && return 0
-  say "missing: ${missing[*]}"
-  return 1
-}
-
 start_session
 focus_seen
 

@@ -182,6 +182,18 @@ click_line() {
 # Whether the window captioned REGEX shows a list with a line.
 list_shown() { atspi --wait 0 row "$1" 1 >/dev/null 2>&1; }
 
+# Whether every line of EXPECTED... is a line of TEXT; says which are missing.
+holds_lines() {
+  local text=$1 missing=() line
+  shift
+  for line in "$@"; do
+    grep -qxF "$line" <<<"$text" || missing+=("$line")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  say "missing: ${missing[*]}"
+  return 1
+}
+
 # Answers the message box captioned CAPTION with Enter (its OK) and waits
 # until WINDOW, under it, has the keyboard back.
 answer_box() {

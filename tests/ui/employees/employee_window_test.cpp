@@ -636,20 +636,7 @@ TEST_F(EmployeeWindowTest, EveryFunctionHasAKey) {
 TEST_F(EmployeeWindowTest, EachButtonShowsItsHintWithTheHandCursorAndItsKeys) {
   QLabel* panInfo = label("panInfo");
   EXPECT_EQ(panInfo->text(), "Pronto per archiviare una nuova scheda...");
-  for (const ui::Command& b : ui::employee_commands::kCommands) {
-    QWidget* button = find(employees, b.name);
-    ASSERT_NE(button, nullptr) << b.name;
-    EXPECT_TRUE(button->isVisible()) << b.name;
-    moveMouseOver(button);
-    EXPECT_EQ(panInfo->text(), QString::fromUtf8(b.hint)) << b.name;
-    moveMouseOver(field("txtNote"));
-    EXPECT_EQ(panInfo->text(), QString::fromUtf8(b.hint)) << b.name;
-    moveMouseOver(find(employees, "imgFoto"));
-    EXPECT_EQ(panInfo->text(), "") << b.name;
-    EXPECT_TRUE(button->isEnabled()) << b.name;
-    EXPECT_EQ(button->cursor().shape(), Qt::PointingHandCursor) << b.name;
-    EXPECT_TRUE(button->toolTip().startsWith(QString::fromUtf8(b.hint))) << b.name;
-  }
+  expectButtonHints(employees, ui::employee_commands::kCommands, panInfo, field("txtNote"), find(employees, "imgFoto"));
   const std::pair<const char*, const char*> kTooltips[] = {
       {"cmdDuplica", "Prepara la schermata per l'inserimento di una nuova scheda duplicando i dati correnti. (Ctrl+D)"},
       {"btnEmail", "Invia una e-mail all'indirizzo indicato. (Ctrl+Shift+E)"},

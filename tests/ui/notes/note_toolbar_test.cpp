@@ -9,24 +9,7 @@ namespace {
 // Every button of the table stands in the window, shows its hint in the
 // status band and as its tooltip, with its keys.
 TEST_F(NoteWindowTest, EachButtonShowsItsHintWithTheHandCursor) {
-  QLabel* panInfo = label("panInfo");
-  for (const ui::Command& b : ui::note_commands::kCommands) {
-    QWidget* button = find(notes, b.name);
-    ASSERT_NE(button, nullptr) << b.name;
-    EXPECT_TRUE(button->isVisible()) << b.name;
-    moveMouseOver(button);
-    EXPECT_EQ(panInfo->text(), QString::fromUtf8(b.hint)) << b.name;
-    // A text field leaves the hint, the background empties it.
-    moveMouseOver(field("txtDipendente"));
-    EXPECT_EQ(panInfo->text(), QString::fromUtf8(b.hint)) << b.name;
-    moveMouseOver(label("icoSpese"));
-    EXPECT_EQ(panInfo->text(), "") << b.name;
-    EXPECT_TRUE(button->isEnabled()) << b.name;
-    if (b.picture) {
-      EXPECT_EQ(button->cursor().shape(), Qt::PointingHandCursor) << b.name;
-    }
-    EXPECT_TRUE(button->toolTip().startsWith(QString::fromUtf8(b.hint))) << b.name;
-  }
+  expectButtonHints(notes, ui::note_commands::kCommands, label("panInfo"), field("txtDipendente"), label("icoSpese"));
   // The keys follow the hint as the desktop writes them.
   const std::pair<const char*, const char*> kTooltips[] = {
       {"cmdSalva", "Salva o aggiorna la Nota Spese corrente. (Ctrl+S)"},

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QPointer>
 #include <QScrollArea>
 #include <QTest>
@@ -115,6 +116,27 @@ void moveMouseOver(QWidget* control) {
 // Top right, clear of the text and of the cursor of a left-aligned field.
 QColor fieldColour(QWidget* field) {
   return field->grab().toImage().pixelColor(field->width() - 4, 2);
+}
+
+void expectButtonHints(QWidget* window, std::span<const ui::Command> commands, const QLabel* band, QWidget* field,
+                       QWidget* background) {
+  for (const ui::Command& b : commands) {
+    QWidget* button = window->findChild<QWidget*>(QString::fromLatin1(b.name));
+    ASSERT_NE(button, nullptr) << b.name;
+    EXPECT_TRUE(button->isVisible()) << b.name;
+    EXPECT_TRUE(button->isEnabled()) << b.name;
+    moveMouseOver(button);
+    EXPECT_EQ(band->text(), QString::fromUtf8(b.hint)) << b.name;
+    // A text field leaves the hint, the background empties it.
+    moveMouseOver(field);
+    EXPECT_EQ(band->text(), QString::fromUtf8(b.hint)) << b.name;
+    moveMouseOver(background);
+    EXPECT_EQ(band->text(), "") << b.name;
+    if (b.picture) {
+      EXPECT_EQ(button->cursor().shape(), Qt::PointingHandCursor) << b.name;
+    }
+    EXPECT_TRUE(button->toolTip().startsWith(QString::fromUtf8(b.hint))) << b.name;
+  }
 }
 
 }  // namespace quarvesto::testing

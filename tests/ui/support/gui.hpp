@@ -9,6 +9,10 @@
 #include <span>
 #include <utility>
 
+#include "ui/commands/command.hpp"
+
+class QLabel;
+
 // Driving real windows with the keyboard and the mouse.
 namespace quarvesto::testing {
 
@@ -50,6 +54,13 @@ void expectKeysOpen(QWidget* from, std::span<const std::pair<QKeyCombination, co
 // `point` of the window) through the window system, as a real mouse would; a
 // control of a form that scrolls is brought into view first.
 void moveMouseOver(QWidget* control);
+
+// Every button of `commands` stands enabled in `window`, shows its hint in
+// `band` while the mouse is over it and still over the text field `field`,
+// none over `background`; a picture shows the hand, and the tooltip starts
+// with the hint.
+void expectButtonHints(QWidget* window, std::span<const ui::Command> commands, const QLabel* band, QWidget* field,
+                       QWidget* background);
 void moveMouseTo(QWidget* window, QPoint point);
 
 // The colour the user sees inside a field, just within its border.
