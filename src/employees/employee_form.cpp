@@ -100,6 +100,7 @@ QVBoxLayout* photoColumn(Controls& controls) {
   auto* panelLayout = new QVBoxLayout(panel);
   panelLayout->setContentsMargins(5, 5, 5, 5);
   controls.imgFoto = new PhotoBox(ui::employee_commands::kPhotoBox, kPhotoSize);
+  controls.imgFoto->setAccessibleName(QStringLiteral("Foto del dipendente"));
   panelLayout->addWidget(controls.imgFoto);
   auto* buttons = new QHBoxLayout;
   buttons->setSpacing(7);

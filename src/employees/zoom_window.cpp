@@ -24,6 +24,7 @@ TfrmZoom::TfrmZoom(QWidget* owner, const QImage& photo) : QDialog(owner) {
   panel_ = new QFrame(this);
   panel_->setObjectName("panZoom");
   picture_ = new PhotoBox("imgZoom", QSize(), panel_);
+  picture_->setAccessibleName(QStringLiteral("Foto del dipendente a grandezza reale"));
   picture_->setPicture(photo);
   auto* layout = new QGridLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "notes/note_fields.hpp"
 #include "ui/italian_locale.hpp"
@@ -21,6 +22,23 @@ QPushButton* button(const char* name, const char* text) {
   result->setMinimumSize(120, 34);
   result->setAutoDefault(false);
   return result;
+}
+
+// Qt's calendar names its parts for itself only: a screen reader is told them.
+void nameCalendarParts(QCalendarWidget* calendar) {
+  calendar->setAccessibleName(QStringLiteral("Calendario"));
+  const std::pair<const char*, const char*> kParts[] = {
+      {"qt_calendar_prevmonth", "Mese precedente"},
+      {"qt_calendar_nextmonth", "Mese successivo"},
+      {"qt_calendar_monthbutton", "Mese"},
+      {"qt_calendar_yearbutton", "Anno"},
+      {"qt_calendar_calendarview", "Giorni del mese"},
+      {"qt_calendar_yearedit", "Anno"},
+      {"qt_spinbox_lineedit", "Anno"},
+  };
+  for (const auto& [part, name] : kParts)
+    if (QWidget* shown = calendar->findChild<QWidget*>(QString::fromLatin1(part)))
+      shown->setAccessibleName(QString::fromUtf8(name));
 }
 
 }  // namespace
@@ -40,6 +58,7 @@ TfrmCalendario::TfrmCalendario(QWidget* owner, const ui::Clock& clock)
   lblCampo001->setStyleSheet(QStringLiteral("color: #1B3350;"));
 
   calAppuntamenti_->setObjectName("calAppuntamenti");
+  nameCalendarParts(calAppuntamenti_);
   calAppuntamenti_->setLocale(QLocale(QLocale::Italian, QLocale::Italy));
   calAppuntamenti_->setFirstDayOfWeek(Qt::Monday);
   calAppuntamenti_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);

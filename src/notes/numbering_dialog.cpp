@@ -53,6 +53,7 @@ TfrmNumerazione::TfrmNumerazione(QWidget* owner, const ProgramFolder& folder, co
   ui::paintGradientBackground(this);
 
   txtInizio_->setObjectName("txtInizio");
+  txtInizio_->setAccessibleName(QStringLiteral("Inizia numerazione da"));
   txtInizio_->setFont(ui::fieldFont(14));
   txtInizio_->setAlignment(Qt::AlignCenter);
   txtInizio_->setMaxLength(5);

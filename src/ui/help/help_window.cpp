@@ -30,6 +30,7 @@ QLabel* titleLabel() {
 QPlainTextEdit* bodyText() {
   auto* text = new QPlainTextEdit;
   text->setObjectName("txtGuida");
+  text->setAccessibleName(QStringLiteral("Testo della guida"));
   text->setReadOnly(true);
   text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   text->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);

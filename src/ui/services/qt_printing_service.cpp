@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QCoreApplication>
 #include <QGraphicsView>
 #include <QPrintDialog>
@@ -95,7 +96,10 @@ void trimToolbar(QPrintPreviewDialog& dialog) {
   QObject::connect(close, &QAction::triggered, &dialog, &QDialog::reject);
   // Reached with Tab like every other button, after the pages and in their
   // order, and named by their actions.
-  QWidget* previous = dialog.findChild<QGraphicsView*>();
+  auto* pages = dialog.findChild<QGraphicsView*>();
+  pages->setAccessibleName(QStringLiteral("Pagine dell'anteprima"));
+  pages->viewport()->setAccessibleName(pages->accessibleName());
+  QWidget* previous = pages;
   for (QAction* action : toolbar->actions()) {
     QWidget* button = toolbar->widgetForAction(action);
     if (action->isSeparator() || !button) continue;
@@ -105,7 +109,8 @@ void trimToolbar(QPrintPreviewDialog& dialog) {
     QWidget::setTabOrder(previous, button);
     previous = button;
   }
-  dialog.findChild<QGraphicsView*>()->setAccessibleName(QStringLiteral("Pagine dell'anteprima"));
+  if (auto* zoom = toolbar->findChild<QComboBox*>(); zoom && zoom->lineEdit())
+    zoom->lineEdit()->setAccessibleName(QStringLiteral("Ingrandimento"));
 }
 
 }  // namespace

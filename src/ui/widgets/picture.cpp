@@ -2,9 +2,11 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QFile>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QXmlStreamReader>
 
 #include "ui/high_contrast.hpp"
 
@@ -29,6 +31,11 @@ class PictureAccessible : public QAccessibleWidget {
   QAccessible::Role role() const override {
     return picture()->isClickable() ? QAccessible::Button : QAccessible::Graphic;
   }
+  // Unnamed, a picture is called by the words drawn in it.
+  QString text(QAccessible::Text kind) const override {
+    const QString text = QAccessibleWidget::text(kind);
+    return kind == QAccessible::Name && text.isEmpty() ? picture()->drawnText() : text;
+  }
   QStringList actionNames() const override {
     QStringList names = QAccessibleWidget::actionNames();
     if (picture()->isClickable()) names.prepend(pressAction());
@@ -45,6 +52,32 @@ class PictureAccessible : public QAccessibleWidget {
   Picture* picture() const { return static_cast<Picture*>(widget()); }
 };
 
+// The words of the drawing's texts, in the order they are drawn.
+QString wordsIn(const QString& resource) {
+  QFile file(resource);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  QXmlStreamReader svg(&file);
+  QStringList words;
+  int insideText = 0;
+  while (!svg.atEnd()) {
+    switch (svg.readNext()) {
+      case QXmlStreamReader::StartElement:
+        if (svg.name() == QLatin1String("text")) ++insideText;
+        break;
+      case QXmlStreamReader::EndElement:
+        if (svg.name() == QLatin1String("text")) --insideText;
+        break;
+      case QXmlStreamReader::Characters:
+        if (insideText > 0) words << svg.text().toString().simplified();
+        break;
+      default:
+        break;
+    }
+  }
+  words.removeAll(QString());
+  return words.join(u' ');
+}
+
 QAccessibleInterface* pictureAccessible(const QString&, QObject* object) {
   auto* picture = qobject_cast<Picture*>(object);
   return picture ? new PictureAccessible(picture) : nullptr;
@@ -57,6 +90,7 @@ Picture::Picture(const char* name, const QString& resource, QSize size, QWidget*
   static const bool registered = (registerPictures(), QAccessible::installFactory(pictureAccessible), true);
   Q_UNUSED(registered);
   renderer_.load(resource);
+  drawnText_ = wordsIn(resource);
   setObjectName(QString::fromLatin1(name));
   setFixedSize(size);
   renderer_.setAspectRatioMode(Qt::KeepAspectRatio);

@@ -23,6 +23,9 @@ class Picture : public QWidget {
   // What a click does, when the picture is enabled.
   void press();
   QSize sizeHint() const override { return size_; }
+  // The words drawn in the picture, which assistive technology is told when
+  // the picture has no name of its own.
+  const QString& drawnText() const { return drawnText_; }
 
  signals:
   void clicked();
@@ -37,6 +40,7 @@ class Picture : public QWidget {
 
  private:
   QSvgRenderer renderer_;
+  QString drawnText_;
   QSize size_;
   bool clickable_ = false;
   bool pressed_ = false;

@@ -21,6 +21,7 @@
 #include "employees/employee_search_window.hpp"
 #include "employees/webcam_window.hpp"
 #include "gui.hpp"
+#include "notes/date_dialog.hpp"
 #include "notes/export_window.hpp"
 #include "notes/note_search_window.hpp"
 #include "notes/numbering_dialog.hpp"
@@ -77,6 +78,19 @@ TEST(PictureAccess, AnActingPictureIsANamedButtonPressedByKeysAndItsAction) {
   EXPECT_EQ(clicks.size(), 4);
 }
 
+// A picture with words drawn in it and no name of its own is called by its
+// words; one with a name keeps it.
+TEST(PictureAccess, APictureIsCalledByTheWordsDrawnInIt) {
+  ui::Picture told("imgLogo01", QStringLiteral(":/pictures/stampa_documento.svg"), {200, 200});
+  EXPECT_TRUE(accessible(&told)
+                  ->text(QAccessible::Name)
+                  .startsWith(QStringLiteral("Stampa documento Questa operazione stampa su carta il documento")))
+      << accessible(&told)->text(QAccessible::Name).toStdString();
+  ui::Picture named("imgLogo", QStringLiteral(":/pictures/logo.svg"), {200, 80});
+  named.setAccessibleName(QStringLiteral("Quarvesto"));
+  EXPECT_EQ(accessible(&named)->text(QAccessible::Name), "Quarvesto");
+}
+
 // A link is a link to assistive technology, followed with Enter, Space or its
 // action, and a Tab stop outlined while it has the focus.
 TEST(LinkAccess, ALinkIsANamedLinkFollowedByKeysAndItsAction) {
@@ -109,7 +123,8 @@ std::vector<std::string> unnamedControls(QWidget* window) {
     auto* picture = qobject_cast<ui::Picture*>(control);
     const bool acts = qobject_cast<QLineEdit*>(control) || qobject_cast<QAbstractButton*>(control) ||
                       qobject_cast<LinkText*>(control) || (picture && picture->isClickable());
-    if (!acts) continue;
+    // What is hidden until it is needed is nobody's to hear yet.
+    if (!acts || (control->testAttribute(Qt::WA_WState_ExplicitShowHide) && control->isHidden())) continue;
     QAccessibleInterface* seen = accessible(control);
     const std::string where = window->objectName().toStdString() + ": " + control->objectName().toStdString();
     if (seen->text(QAccessible::Name).trimmed().isEmpty()) found.push_back(where + " has no name");
@@ -157,6 +172,7 @@ std::vector<std::unique_ptr<QWidget>> dialogs(const ProgramFolder& folder, TestS
   made.push_back(std::make_unique<TfrmGuida>(nullptr, folder, services.shell));
   made.push_back(std::make_unique<TfrmInfo>(nullptr, folder, services.shell));
   made.push_back(std::make_unique<TfrmSplash>(nullptr, folder, services.shell));
+  made.push_back(std::make_unique<TfrmCalendario>(nullptr, services.clock));
   return made;
 }
 
@@ -169,6 +185,8 @@ TEST_F(WindowAccess, EveryControlOfTheDialogsHasANameAndEveryActingPictureIsABut
       {kDialogs[5].get(), "btnSfoglia02", "Sfoglia allegato 2"},
       {kDialogs[5].get(), "btnApri03", "Apri allegato 3"},
       {kDialogs[8].get(), "txtIban", "Controllo IBAN"},
+      {kDialogs[3].get(), "txtInizio", "Inizia numerazione da"},
+      {kDialogs[10].get(), "txtGuida", "Testo della guida"},
   };
   for (const auto& [dialog, control, name] : kNames)
     EXPECT_EQ(accessible(find(dialog, control))->text(QAccessible::Name), QString::fromUtf8(name)) << control;
