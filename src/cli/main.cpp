@@ -74,7 +74,7 @@ int run(Arguments& args) {
   throw usageError("comando sconosciuto: " + *command);
 }
 
-// A file, or a part of the installation, that cannot be reached.
+// A file, or a piece of the installation, that cannot be reached.
 int accessFailure(const std::string& message) {
   std::cout.flush();
   std::cerr << "quarvesto-cli: " << message << '\n';

@@ -7,7 +7,7 @@ screen reader sees them, for the sessions to click them with the real mouse.
       WINDOW ("X Y WIDTH HEIGHT" of its box with --box)
   atspi.py PID row WINDOW N [--box]
       the centre of line N (from 1) of the one showing list or table of WINDOW
-      (with --box, the part of its box that the list shows)
+      (with --box, the stretch of its box that the list shows)
   atspi.py PID active
       the title of the window of PID that the program takes as active
   atspi.py PID focus

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/commands/check_commands.hpp"
 #include "ui/commands/command.hpp"
 
 // The buttons of the employee window: the toolbar left to right, the photo
@@ -128,24 +129,14 @@ inline constexpr Command kCommands[] = {
      .by = kPhotoBox,
      .hint = "Visualizza la foto nelle sue dimensioni reali.",
      .shortcut = {Qt::CTRL | Qt::SHIFT | Qt::Key_G, "foto nelle sue dimensioni reali"}},
-    {.name = "btnCodFisc",
-     .label = "Controlla il codice fiscale",
-     .picture = "controlla.svg",
-     .by = "txtCodFisc",
-     .hint = "Controlla il codice fiscale.",
-     .shortcut = {Qt::CTRL | Qt::SHIFT | Qt::Key_C, "controlla il codice fiscale"}},
+    check_commands::kTaxCode,
     {.name = "btnPartitaIva",
      .label = "Controlla la partita IVA",
      .picture = "controlla.svg",
      .by = "txtPartitaIva",
      .hint = "Controlla il numero di partita IVA.",
      .shortcut = {Qt::CTRL | Qt::SHIFT | Qt::Key_V, "controlla la partita IVA"}},
-    {.name = "btnIban",
-     .label = "Controlla l'IBAN",
-     .picture = "controlla.svg",
-     .by = "txtIban",
-     .hint = "Controlla l'IBAN.",
-     .shortcut = {Qt::CTRL | Qt::SHIFT | Qt::Key_I, "controlla l'IBAN"}},
+    check_commands::kIban,
     {.name = "btnEmail",
      .label = "Invia e-mail",
      .picture = "email.svg",

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/commands/check_commands.hpp"
 #include "ui/commands/command.hpp"
 
 // The buttons of the note window, toolbar first, left to right. Here, below
@@ -99,18 +100,8 @@ inline constexpr Command kCommands[] = {
      .by = "txtDipendente",
      .hint = "Importa i dati dall'archivio dei dipendenti.",
      .shortcut = {Qt::CTRL | Qt::Key_I, "importa il dipendente dall'archivio"}},
-    {.name = "btnIban",
-     .label = "Controlla l'IBAN",
-     .picture = "controlla.svg",
-     .by = "txtIban",
-     .hint = "Controlla l'IBAN.",
-     .shortcut = {Qt::CTRL | Qt::SHIFT | Qt::Key_I, "controlla l'IBAN"}},
-    {.name = "btnCodFisc",
-     .label = "Controlla il codice fiscale",
-     .picture = "controlla.svg",
-     .by = "txtCodFisc",
-     .hint = "Controlla il codice fiscale.",
-     .shortcut = {Qt::CTRL | Qt::SHIFT | Qt::Key_C, "controlla il codice fiscale"}},
+    check_commands::kIban,
+    check_commands::kTaxCode,
     {.name = "btnCalcolaImporti",
      .label = "Calcola totale spese",
      .by = "txtTotAllegati",
