@@ -9,27 +9,19 @@
 
 namespace quarvesto::ui {
 
-namespace {
+void prepareCommands(QWidget* window, std::span<const Command> commands) {
+  for (const Command& command : commands) control(window, command.name)->setToolTip(QString::fromUtf8(command.hint));
+  new ButtonShortcuts(window, commands);
+}
 
-void onClick(QWidget* button, QWidget* window, const std::function<void()>& run) {
+void onClick(QWidget* window, const char* name, const std::function<void()>& run) {
+  QWidget* button = control(window, name);
   if (auto* picture = qobject_cast<Picture*>(button))
     QObject::connect(picture, &Picture::clicked, window, run);
   else if (auto* pushed = qobject_cast<QAbstractButton*>(button))
     QObject::connect(pushed, &QAbstractButton::clicked, window, run);
   else
-    qFatal("%s: %s is no button", qPrintable(window->objectName()), qPrintable(button->objectName()));
-}
-
-}  // namespace
-
-void connectCommands(QWidget* window, std::span<const Command> commands,
-                     const std::function<std::function<void()>(const char* command)>& run) {
-  for (const Command& command : commands) {
-    QWidget* button = control(window, command.name);
-    button->setToolTip(QString::fromUtf8(command.hint));
-    onClick(button, window, run(command.name));
-  }
-  new ButtonShortcuts(window, commands);
+    qFatal("%s: %s is no button", qPrintable(window->objectName()), name);
 }
 
 std::vector<ButtonHint> hintsOf(std::span<const Command> commands) {

@@ -32,21 +32,20 @@ constexpr bool handlesEveryCommand(std::span<const Command> commands, std::span<
   return true;
 }
 
-// Gives each button of `commands` its hint as its tooltip, runs `run` on each
-// of its clicks, and makes its keys press it (see ButtonShortcuts: build this
-// before the field key filters).
-void connectCommands(QWidget* window, std::span<const Command> commands,
-                     const std::function<std::function<void()>(const char* command)>& run);
+// Gives each button of `commands` its hint as its tooltip and makes its keys
+// press it (see ButtonShortcuts: build this before the field key filters).
+void prepareCommands(QWidget* window, std::span<const Command> commands);
+// Runs `run` on each click of the button `name` of `window`.
+void onClick(QWidget* window, const char* name, const std::function<void()>& run);
 
-// The same with the window's handler table, which handlesEveryCommand has
-// checked against `commands` when the program was built.
+// The buttons of `commands` with their tooltips and keys, each click running
+// its handler of `handlers`, which handlesEveryCommand has held against
+// `commands` when the program was built.
 template <class Window>
 void connectCommands(Window* window, std::span<const Command> commands, std::span<const Handler<Window>> handlers) {
-  connectCommands(window, commands, [window, handlers](const char* command) -> std::function<void()> {
-    for (const Handler<Window>& handler : handlers)
-      if (std::string_view(handler.command) == command) return [window, run = handler.run] { (window->*run)(); };
-    return {};
-  });
+  prepareCommands(window, commands);
+  for (const Handler<Window>& handler : handlers)
+    onClick(window, handler.command, [window, run = handler.run] { (window->*run)(); });
 }
 
 // The status band's hint of each button.

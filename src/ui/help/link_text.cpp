@@ -91,9 +91,7 @@ void LinkText::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void LinkText::keyPressEvent(QKeyEvent* event) {
-  const int key = event->key();
-  if (!event->isAutoRepeat() && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
-      (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+  if (ui::isPressKey(*event)) {
     emit clicked();
     return;
   }

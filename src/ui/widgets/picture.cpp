@@ -133,11 +133,14 @@ void Picture::mouseReleaseEvent(QMouseEvent* event) {
   QWidget::mouseReleaseEvent(event);
 }
 
+bool isPressKey(const QKeyEvent& key) {
+  const int pressed = key.key();
+  return !key.isAutoRepeat() && (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+         (pressed == Qt::Key_Space || pressed == Qt::Key_Return || pressed == Qt::Key_Enter);
+}
+
 void Picture::keyPressEvent(QKeyEvent* event) {
-  const int key = event->key();
-  // A key held since another window (Enter of the login) presses nothing here.
-  if (clickable_ && !event->isAutoRepeat() && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
-      (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+  if (clickable_ && isPressKey(*event)) {
     press();
     return;
   }

@@ -3,6 +3,8 @@
 #include <QSvgRenderer>
 #include <QWidget>
 
+class QKeyEvent;
+
 namespace quarvesto::ui {
 
 // A picture of the program's resources (":/pictures/....svg"), drawn at its
@@ -12,6 +14,10 @@ namespace quarvesto::ui {
 // technology it is a button, reached with Tab (not by the mouse's click, so
 // its look stays as it was), outlined while it has the focus, pressed with
 // Space or Enter or through its accessibility action, and named.
+// Space, Enter or the keypad's Enter with no other modifier, pressed now: a
+// key held since another window (Enter of the login) presses nothing.
+bool isPressKey(const QKeyEvent& key);
+
 class Picture : public QWidget {
   Q_OBJECT
  public:

@@ -111,7 +111,7 @@ void centreOnScreen(QWidget* window) {
   window->move(frame.topLeft());
 }
 
-void scrollContentsWhenTooSmall(QWidget* window) {
+QWidget* scrollContentsWhenTooSmall(QWidget* window) {
   auto* form = new QWidget;
   form->setObjectName(QStringLiteral("pnlModulo"));
   // The form takes the window's layout, and with it the controls it places.
@@ -122,6 +122,7 @@ void scrollContentsWhenTooSmall(QWidget* window) {
   auto* layout = new QVBoxLayout(window);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(scrollWhenTooSmall(form));
+  return form;
 }
 
 QSize sizeForText(const QWidget* widget, QSize usual) {
@@ -141,8 +142,7 @@ void fixSizeWithinScreen(QWidget* window, QSize size) {
     window->setFixedSize(needed);
     return;
   }
-  scrollContentsWhenTooSmall(window);
-  window->findChild<QWidget*>(QStringLiteral("pnlModulo"))->setMinimumSize(needed);
+  scrollContentsWhenTooSmall(window)->setMinimumSize(needed);
   // Where one way scrolls, its bar takes room the other way, when there is any.
   const QSize bars(needed.height() > room.height() ? kScrollBarExtent : 0,
                    needed.width() > room.width() ? kScrollBarExtent : 0);

@@ -45,8 +45,9 @@ void openMaximised(QWidget* window);
 QScrollArea* scrollWhenTooSmall(QWidget* form);
 
 // The same for a whole window: its contents, laid out as they are, move into
-// a form (pnlModulo) that scrolls when the window is smaller than they can be.
-void scrollContentsWhenTooSmall(QWidget* window);
+// a form (pnlModulo), returned, that scrolls when the window is smaller than
+// they can be.
+QWidget* scrollContentsWhenTooSmall(QWidget* window);
 
 // `usual` for a laid-out widget where the text is of the usual size; where it
 // is larger (a desktop's font DPI), as much larger and whatever more the
